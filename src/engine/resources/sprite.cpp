@@ -1,0 +1,48 @@
+#include "engine/resources/sprite.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/resources/picture_codec.h"
+#include "engine/resources/resource_file.h"
+
+namespace sb {
+
+Sprite::Sprite(Info info, std::string file) : info_(std::move(info)), file_(std::move(file)) {}
+
+Sprite::Sprite(Info info, Pixels pixels) : info_(std::move(info)), pixels_(std::move(pixels)) {}
+
+Sprite::Sprite(Pixels pixels, std::string name)
+    : info_{std::move(name), {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())}},
+      pixels_(std::move(pixels)) {}
+
+const Pixels& Sprite::pixels() const {
+    if (pixels_.empty()) pixels_ = copyOfPixels();
+    return pixels_;
+}
+
+Pixels Sprite::copyOfPixels() const {
+    if (!pixels_.empty()) return pixels_;
+    if (!file_.empty()) {
+        if (auto decoded = decodePicture(readResourceFile(file_).value_or(""))) return std::move(*decoded);
+        log::error("the picture {} cannot be read", file_);
+    }
+    return {1, 1};
+}
+
+Pixels& Sprite::edit() {
+    pixels();
+    ++revision_;
+    return pixels_;
+}
+
+float Sprite::alphaAt(Vec2 uv) const {
+    if (!(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1)) return 0;
+    const Pixels& picture = pixels();
+    const auto cell = [](float share, int cells) {
+        return std::min(static_cast<int>(share * cells), cells - 1);
+    };
+    return picture.at(cell(uv.x, picture.width()), cell(1 - uv.y, picture.height())).a / 255.0f;
+}
+
+}  // namespace sb
