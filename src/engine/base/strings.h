@@ -15,6 +15,8 @@ std::string join(const List<std::string>& parts, std::string_view separator);
 std::string_view trimmed(std::string_view text);
 std::string replaced(std::string_view text, std::string_view from, std::string_view to);
 bool contains(std::string_view text, std::string_view part);
+/// Changes the letters A to Z only, whatever the locale.
+std::string lowerCase(std::string_view text);
 
 /// Decimal whatever the locale and the leading zeros; blanks around the number are allowed.
 std::optional<int> parseInt(std::string_view text);

@@ -17,11 +17,10 @@ public:
     /// An `Error` only if another copy of the game uses the folder. One that cannot be written is not.
     explicit Storage(const std::string& folder);
     explicit Storage(std::unique_ptr<FileSystem> disk);
-    /// Gives a failed commit a last try. Writes since the last commit are half a frame and are dropped.
-    ~Storage();
 
     /// Makes all writes since the last call durable together: once a frame, before it is shown. Returns
-    /// false while the disk refuses; that is logged once, and later calls try again.
+    /// false while the disk refuses; that is logged once, and later calls try again. Writes that
+    /// no commit follows are half a frame, and are dropped.
     bool commit();
 
     const std::string& deviceIdentifier();

@@ -1,0 +1,95 @@
+#include "engine/storage/crypto.h"
+
+#include <memory>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "engine/base/error.h"
+
+namespace sb {
+namespace {
+
+constexpr std::string_view signature = "SBSAVE1\n";
+constexpr int nonceSize = 12;
+constexpr int tagSize = 16;
+constexpr int digestSize = 32;
+
+const unsigned char* in(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+void require(int result) {
+    if (result != 1) fail("the cryptography library failed");
+}
+
+std::string digest(std::string_view bytes) {
+    std::string result(digestSize, '\0');
+    require(EVP_Digest(bytes.data(), bytes.size(), out(result), nullptr, EVP_sha256(), nullptr));
+    return result;
+}
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+/// Encrypting fills `tag`; decrypting checks it.
+std::optional<std::string> runCipher(Direction direction, std::string_view input, std::string_view password,
+                                     std::string_view nonce, std::string& tag) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* cipher = owner.get();
+    require(cipher != nullptr);
+    const std::string key = digest(std::string(signature).append(password));
+    require(EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, in(key), in(nonce), int(direction)));
+
+    std::string output(input.size(), '\0');
+    int written = 0;
+    require(EVP_CipherUpdate(cipher, out(output), &written, in(input), int(input.size())));
+    const bool encrypting = direction == Direction::Encrypt;
+    if (!encrypting) require(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()));
+    if (EVP_CipherFinal_ex(cipher, out(output) + written, &written) != 1) return std::nullopt;
+    if (encrypting) require(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()));
+    return output;
+}
+
+}  // namespace
+
+std::string encrypt(std::string_view plain, std::string_view password) {
+    const std::string nonce = secureRandomBytes(nonceSize);
+    std::string tag(tagSize, '\0');
+    const auto body = runCipher(Direction::Encrypt, plain, password, nonce, tag);
+    require(body.has_value());
+    return std::string(signature) + nonce + tag + *body;
+}
+
+std::optional<std::string> decrypt(std::string_view sealed, std::string_view password) {
+    if (!sealed.starts_with(signature)) return std::nullopt;
+    sealed.remove_prefix(signature.size());
+    if (sealed.size() < nonceSize + tagSize) return std::nullopt;
+    const std::string_view nonce = sealed.substr(0, nonceSize);
+    std::string tag(sealed.substr(nonceSize, tagSize));
+    return runCipher(Direction::Decrypt, sealed.substr(nonceSize + tagSize), password, nonce, tag);
+}
+
+std::string withChecksum(std::string bytes) {
+    bytes += digest(bytes);
+    return bytes;
+}
+
+std::optional<std::string_view> verified(std::string_view bytes) {
+    if (bytes.size() < digestSize) return std::nullopt;
+    const std::string_view content = bytes.substr(0, bytes.size() - digestSize);
+    if (!bytes.ends_with(digest(content))) return std::nullopt;
+    return content;
+}
+
+std::string secureRandomBytes(int count) {
+    std::string bytes(count, '\0');
+    require(RAND_bytes(out(bytes), count));
+    return bytes;
+}
+
+}  // namespace sb
