@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/data/data.h"
+#include "engine/resources/sprite.h"
+
+namespace sb {
+
+class Object;
+
+/// One object of a template, with its reuse, overrides, parameters and repeats worked out.
+struct Blueprint {
+    std::string name;
+    Data properties{Data::Kind::Record};
+    Data components{Data::Kind::Record};
+    std::vector<Blueprint> children;
+
+    Vec2 offset;              ///< From its place in a repeat.
+    std::string slot;         ///< Where the children go that a user of this template adds.
+    int writtenIn = 0;        ///< The scope of the file that made this object.
+    std::vector<int> rootOf;  ///< The scopes whose files have this object as their top.
+};
+
+// Every fault in these is an `Error` with the file and the line.
+
+Blueprint expandTemplate(const std::string& name);
+/// A dormant tree with all fields filled.
+std::unique_ptr<Object> buildObjects(const Blueprint& blueprint);
+
+/// With "./" and "../" taken from the folder of the value's file.
+std::string resourceNameOf(const Data& value);
+/// Null for a null value.
+SpriteRef spriteOf(const Data& value);
+/// From `[x, y]`, or from one number for both.
+Vec2 vectorOf(const Data& value);
+
+}  // namespace sb

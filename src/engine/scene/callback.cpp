@@ -1,0 +1,15 @@
+#include "engine/scene/callback.h"
+
+#include "engine/base/log.h"
+
+namespace sb {
+
+void reportFailure(const Entity& where) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        log::write({log::Level::Exception, error.what(), where.path()});
+    }
+}
+
+}  // namespace sb

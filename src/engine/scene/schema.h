@@ -1,0 +1,222 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/argument.h"
+#include "engine/scene/field.h"
+#include "engine/scene/object.h"
+
+namespace sb {
+
+class Component;
+template <class T>
+class Schema;
+
+/// One described member of a component or of a record.
+template <class Owner>
+struct Field {
+    virtual ~Field() = default;
+    virtual void read(Owner& owner, const FieldSource& source) const = 0;
+    virtual void copy(const Owner& from, Owner& to, const Counterparts& counterparts) const = 0;
+
+    std::string name;
+};
+
+template <class Owner, class Value>
+struct FieldOf final : Field<Owner> {
+    FieldOf(std::string_view name, Value Owner::* member) : member(member) { this->name = name; }
+
+    void read(Owner& owner, const FieldSource& source) const override { readField(source, owner.*member); }
+    void copy(const Owner& from, Owner& to, const Counterparts& counterparts) const override {
+        to.*member = from.*member;
+        if constexpr (Relinkable<Value>) relink(to.*member, counterparts);
+    }
+
+    Value Owner::* member;
+};
+
+/// A method that can be called by name.
+struct Method {
+    std::string name;
+    Argument parameter;  ///< Holds the kind that it takes.
+    std::function<void(Component&, const Argument&)> invoke;
+};
+
+/// A handle that is filled from a path below the component's object.
+struct ChildLink {
+    std::unique_ptr<Field<Component>> field;
+    std::function<bool(Component&, Handle<Object>)> fill;
+    bool required;
+};
+
+/// What scene data knows of a component class. What its registered base classes describe counts too.
+class ComponentType {
+public:
+    using Factory = std::unique_ptr<Component> (*)();
+
+    /// Without a factory the class is only a base of others.
+    static ComponentType& enrol(std::string_view name, const std::type_info& type, Factory factory,
+                                bool (*isInstance)(const Entity&));
+    /// Null when no such class can be created.
+    static const ComponentType* named(std::string_view name);
+    static const ComponentType& of(const std::type_info& type);
+    /// Of the classes that can be created, sorted.
+    static List<std::string> names();
+
+    const std::string& name() const { return name_; }
+    std::unique_ptr<Component> create() const;
+
+    const Field<Component>* field(std::string_view name) const;
+    List<const Method*> methods(std::string_view name) const;
+    /// The overload for this kind of argument, else the one without.
+    const Method* method(std::string_view name, const Argument& argument) const;
+    /// Fills the child links, and gives the paths of the required ones that are missing.
+    List<std::string> findChildren(Component& component) const;
+    void copyFields(const Component& from, Component& to, const Counterparts& counterparts) const;
+
+private:
+    template <class T>
+    friend class Schema;
+
+    /// This class, then its bases.
+    const List<const ComponentType*>& lineage() const;
+
+    std::string name_;
+    Factory factory_ = nullptr;
+    bool (*isInstance_)(const Entity&) = nullptr;
+    std::vector<std::unique_ptr<Field<Component>>> fields_;
+    std::vector<Method> methods_;
+    std::vector<ChildLink> children_;
+    mutable List<const ComponentType*> lineage_;
+};
+
+namespace detail {
+
+template <class Parameter>
+using Carried = std::conditional_t<std::is_same_v<std::remove_cvref_t<Parameter>, Object>, Handle<Object>,
+                                   std::remove_cvref_t<Parameter>>;
+
+template <class Result, class... Parameter>
+Method methodOf(std::string_view name, Result (Component::*method)(Parameter...)) {
+    static_assert(sizeof...(Parameter) <= 1, "a call by name carries one argument at most");
+    return {std::string(name), Argument(Carried<Parameter>{}...),
+            [method](auto& component, [[maybe_unused]] const Argument& argument) {
+                (void)(component.*method)(std::get<Carried<Parameter>>(argument)...);
+            }};
+}
+
+template <class Target>
+ChildLink childLinkOf(std::string_view path, Handle<Target> Component::* member, bool required) {
+    const auto fill = [member](auto& component, Handle<Object> child) {
+        if constexpr (std::is_same_v<Target, Object>) {
+            component.*member = child;
+        } else if (child) {
+            component.*member = child->template get<Target>();
+        }
+        return static_cast<bool>(component.*member);
+    };
+    return {std::make_unique<FieldOf<Component, Handle<Target>>>(path, member), fill, required};
+}
+
+}  // namespace detail
+
+/// What a component's `describe` fills in.
+template <class T>
+class Schema {
+public:
+    explicit Schema(ComponentType& type) : type_(type) {}
+
+    /// Set in scene data, and kept by a deep copy.
+    template <class Value, class Class>
+    void field(std::string_view name, Value Class::* member) {
+        type_.fields_.push_back(std::make_unique<FieldOf<Component, Value>>(name, lifted(member)));
+    }
+
+    /// The object at this path, or its component of that class. Scene data without it is an error.
+    template <class Target, class Class>
+    void child(std::string_view path, Handle<Target> Class::* member) {
+        type_.children_.push_back(detail::childLinkOf(path, lifted(member), true));
+    }
+    template <class Target, class Class>
+    void optionalChild(std::string_view path, Handle<Target> Class::* member) {
+        type_.children_.push_back(detail::childLinkOf(path, lifted(member), false));
+    }
+
+    /// Takes nothing, or one of int, float, bool, string, `Color`, `Object&` and `Transform`.
+    template <class Function, class Class>
+    void method(std::string_view name, Function Class::* member) {
+        type_.methods_.push_back(detail::methodOf(name, lifted(member)));
+    }
+
+private:
+    /// One instantiation then serves the members of that type in every class.
+    template <class Member, class Class>
+    static Member Component::* lifted(Member Class::* member) {
+        return static_cast<Member Component::*>(static_cast<Member T::*>(member));
+    }
+
+    ComponentType& type_;
+};
+
+/// What the `describe` of a plain record fills in, to make it a kind of field.
+template <class T>
+struct RecordSchema {
+    template <class Value>
+    void field(std::string_view name, Value T::* member) {
+        fields.push_back(std::make_unique<FieldOf<T, Value>>(name, member));
+    }
+
+    static const RecordSchema& get() {
+        static const RecordSchema schema = [] {
+            RecordSchema described;
+            T::describe(described);
+            return described;
+        }();
+        return schema;
+    }
+
+    std::vector<std::unique_ptr<Field<T>>> fields;
+};
+
+template <class T>
+concept Record = requires(RecordSchema<T>& schema) { T::describe(schema); };
+
+template <Record T>
+void readField(const FieldSource& source, T& record) {
+    for (const FieldSource& member : source.members()) {
+        const Field<T>* match = nullptr;
+        for (const auto& field : RecordSchema<T>::get().fields) {
+            if (field->name == member.key()) match = field.get();
+        }
+        if (!match) member.reject("unknown field \"" + member.key() + "\"");
+        match->read(record, member);
+    }
+}
+
+template <Record T>
+void relink(T& record, const Counterparts& counterparts) {
+    for (const auto& field : RecordSchema<T>::get().fields) field->copy(record, record, counterparts);
+}
+
+template <class T, bool creatable>
+bool enrolComponent(std::string_view name) {
+    ComponentType::Factory factory = nullptr;
+    if constexpr (creatable) factory = [] { return std::unique_ptr<Component>(new T); };
+    Schema<T> schema(ComponentType::enrol(name, typeid(T), factory, &isA<T>));
+    if constexpr (requires { T::describe(schema); }) T::describe(schema);
+    return true;
+}
+
+}  // namespace sb
+
+/// Registers a component class under its own name. Once, in a source file.
+#define SB_COMPONENT(Class) SB_COMPONENT_AS(Class, #Class)
+#define SB_COMPONENT_AS(Class, name) \
+    [[maybe_unused]] static const bool enrolled##Class = ::sb::enrolComponent<Class, true>(name)
+
+/// Registers a base class, so that what it describes holds for every class derived from it.
+#define SB_COMPONENT_BASE(Class) \
+    [[maybe_unused]] static const bool enrolled##Class = ::sb::enrolComponent<Class, false>(#Class)
