@@ -1,0 +1,72 @@
+#include "engine/platform/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb {
+namespace {
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect inPixels(const Rect& box, const Letterbox& letterbox) {
+    const Vec2 from = letterbox.toPixels({box.min.x, box.max.y});
+    const Vec2 to = letterbox.toPixels({box.max.x, box.min.y});
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(from.x), whole(from.y), whole(to.x) - whole(from.x), whole(to.y) - whole(from.y)};
+}
+
+SDL_Vertex inPixels(const Vertex& vertex, const Letterbox& letterbox) {
+    const Vec2 at = letterbox.toPixels(vertex.position);
+    const float alpha = std::clamp(vertex.color.a, 0.0f, 1.0f);
+    const Rgba color = Rgba::of((vertex.color * alpha).withAlpha(alpha));
+    return {{at.x, at.y},
+            {color.r, color.g, color.b, color.a},
+            {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)}};
+}
+
+}  // namespace
+
+void Painter::paint(const DrawList& list, const Letterbox& letterbox) {
+    textures_.beginFrame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    // What lies behind an opaque backdrop is neither drawn nor decoded.
+    const auto& batches = list.batches();
+    std::size_t first = batches.empty() ? 0 : batches.size() - 1;
+    while (first > 0 && !(batches[first].fillsCanvas && textureOf(batches[first]).opaque)) --first;
+    for (std::size_t i = first; i < batches.size(); ++i) paintBatch(list, batches[i], letterbox);
+}
+
+TextureCache::Texture Painter::textureOf(const DrawList::Batch& batch) {
+    return batch.sprite ? textures_.textureOf(batch.sprite, batch.silhouette)
+                        : TextureCache::Texture{.opaque = true};
+}
+
+void Painter::paintBatch(const DrawList& list, const DrawList::Batch& batch, const Letterbox& letterbox) {
+    const auto texture = textureOf(batch);
+    const SDL_Rect clip = inPixels(batch.clip, letterbox);
+    if ((batch.sprite && !texture.handle) || SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    const SDL_BlendMode blend =
+        texture.opaque && !batch.translucent ? SDL_BLENDMODE_NONE : premultipliedBlend();
+    if (texture.handle) {
+        SDL_SetTextureBlendMode(texture.handle, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+
+    corners_.clear();
+    for (const int index : std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount)) {
+        corners_.push_back(inPixels(list.vertices()[index], letterbox));
+    }
+    SDL_RenderGeometry(renderer_, texture.handle, corners_.data(), batch.indexCount, nullptr, 0);
+}
+
+}  // namespace sb
