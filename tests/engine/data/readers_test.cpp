@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/json.h"
+#include "engine/data/xml.h"
+
+namespace sb {
+namespace {
+
+std::string nested(std::string_view open, std::string_view close, int depth) {
+    std::string text;
+    for (int i = 0; i < 2 * depth; ++i) text += i < depth ? open : close;
+    return text;
+}
+
+TEST(Json, ReadsLenientlyAndItemsOutliveTheirDocument) {
+    const List<Json> rows = Json::parse(
+                                "\xEF\xBB\xBF"
+                                R"([{"id": "007", "n": 12, "big": 5000000000, "国家": "日本"}, 3])")
+                                ->items();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]["id"].integer(), 7);
+    EXPECT_EQ(rows[0]["n"].text(), "12");
+    EXPECT_EQ(rows[0]["big"].integer(-1), -1);
+    EXPECT_EQ(rows[0]["国家"].text(), "日本");
+    EXPECT_EQ(rows[1]["no"]["such"].text("fallback"), "fallback");
+    EXPECT_TRUE(rows[0].items().empty());
+}
+
+TEST(Json, RefusesWhatIsBrokenOrTooDeep) {
+    for (const char* text : {"", "{", "[1] 2", "\"\xff\"", "1e999"}) EXPECT_FALSE(Json::parse(text)) << text;
+    EXPECT_TRUE(Json::parse(nested("[", "]", Json::deepestNesting)));
+    EXPECT_FALSE(Json::parse(nested("[", "]", 100'000)));
+}
+
+TEST(Xml, FindsAnElementAndItsText) {
+    const auto root = XmlNode::parse(
+        "<?xml version='1.0'?>\n<r><query>\n <a/> <b/> "
+        "<c>x&amp;<i>y</i><![CDATA[<]]></c></query><query/></r>\n");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->find("query")->children[2].innerText(), "x&y<");
+    EXPECT_EQ(root->find("missing"), nullptr);
+}
+
+TEST(Xml, RefusesWhatIsBrokenTooDeepOrHasADtd) {
+    for (const char* text : {"", "words", "<a>", "<a/><b/>", "<!DOCTYPE a>",
+                             "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>"}) {
+        EXPECT_FALSE(XmlNode::parse(text)) << text;
+    }
+    EXPECT_TRUE(XmlNode::parse(nested("<a>", "</a>", XmlNode::deepestNesting)));
+    EXPECT_FALSE(XmlNode::parse(nested("<a>", "</a>", 100'000)));
+}
+
+}  // namespace
+}  // namespace sb
