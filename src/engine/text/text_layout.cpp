@@ -14,6 +14,8 @@ namespace {
 
 /// Lets a text fit a box that was sized from its own preferred width.
 constexpr float widthTolerance = 0.01f;
+/// The library lets a line start with a small kana or the long-vowel mark; Japanese typesetting does not.
+constexpr std::u32string_view neverFirstInLine = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
 bool isBlank(char32_t code) {
     return code <= U' ' || code == U'\u3000';
@@ -24,9 +26,12 @@ std::string breakChances(const std::u32string& text) {
     [[maybe_unused]] static const bool prepared = (init_linebreak(), true);
     std::string chances(text.size(), LINEBREAK_NOBREAK);
     const bool ideographic = std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= U'\u3000'; });
-    // "zh" makes curly quotes open and close; "strict" keeps small kana off the start of a line.
+    // Under "zh", curly quotes open and close like brackets.
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
-                         ideographic ? "zh-strict" : "en", chances.data());
+                         ideographic ? "zh" : "en", chances.data());
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (neverFirstInLine.find(text[i]) != neverFirstInLine.npos) chances[i - 1] = LINEBREAK_NOBREAK;
+    }
     return chances;
 }
 

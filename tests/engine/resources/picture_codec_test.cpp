@@ -1,0 +1,58 @@
+#include "engine/resources/picture_codec.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/random.h"
+
+namespace sb {
+namespace {
+
+using namespace std::string_literals;
+
+/// Three by two green pixels.
+const std::string greenWebp =
+    "\x52\x49\x46\x46\x1e\x00\x00\x00\x57\x45\x42\x50\x56\x50\x38\x4c\x11\x00\x00\x00"
+    "\x2f\x02\x40\x00\x00\x07\x50\xe4\x2a\xd4\xa3\xff\x81\x88\xe8\x7f\x00\x00"s;
+
+Pixels gradient() {
+    Pixels pixels(40, 24);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x)
+            pixels.at(x, y) = Rgba::of({x / 40.0f, y / 24.0f, 0.5f, 0.5f});
+    }
+    return pixels;
+}
+
+TEST(PictureCodec, ReadsAllThreeFormats) {
+    EXPECT_EQ(decodePicture(encodePng(gradient())), gradient());
+
+    const Rgba lossy = decodePicture(encodeJpeg(gradient(), 95)).value().at(30, 4);
+    EXPECT_NEAR(lossy.r, gradient().at(30, 4).r, 6);
+    EXPECT_NEAR(lossy.g, gradient().at(30, 4).g, 6);
+    EXPECT_EQ(lossy.a, 255);
+
+    EXPECT_EQ(decodePicture(greenWebp).value().at(2, 1).g, 200);
+    EXPECT_THROW(encodePng({}), Error);
+    EXPECT_THROW(encodeJpeg({}), Error);
+}
+
+TEST(PictureCodec, RefusesWhatIsTooLargeOrCutShortAndSurvivesDamage) {
+    EXPECT_FALSE(decodePicture(""));
+    EXPECT_FALSE(decodePicture("<html>Not found</html>"));
+    Dice chance(1);
+    for (const std::string& bytes : {encodePng(gradient()), encodeJpeg(gradient()), greenWebp}) {
+        const int width = decodePicture(bytes).value().width();
+        EXPECT_TRUE(decodePicture(bytes, width));
+        EXPECT_FALSE(decodePicture(bytes, width - 1));
+        EXPECT_FALSE(decodePicture(bytes.substr(0, bytes.size() - 20)));
+        for (int round = 0; round < 300; ++round) {
+            std::string damaged = bytes;
+            damaged[chance.range(0, static_cast<int>(bytes.size()))] =
+                static_cast<char>(chance.range(0, 256));
+            EXPECT_LE(decodePicture(damaged, 64).value_or(Pixels()).count(), 64u * 64);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sb
