@@ -5,6 +5,7 @@
 #include <sys/file.h>
 
 #include "bake/pictures/pictures.h"
+#include "bake/sound/sounds.h"
 #include "bake/templates.h"
 #include "bake/text/fonts.h"
 #include "bake/text/text_tables.h"
@@ -85,8 +86,8 @@ private:
         switch (kindOf(source)) {
             case Kind::sheet: return add(pictureJobs(source, props_, shop_));
             case Kind::templateFile: return bakeTemplate(source, shop_.tree);
-            case Kind::music: return;
-            case Kind::effects: return;
+            case Kind::music: return add({musicJob(source, shop_)});
+            case Kind::effects: return add(effectJobs(source, shop_));
             case Kind::text:
                 shop_.tree.copy(source.path, source.file);
                 return shop_.tree.list("text", source.name(), source.file, source.at(1));
@@ -108,8 +109,10 @@ private:
         shown += bakeTextTables(tables, shop_);
         add(fontJobs(shown, shop_));
 
-        for (const char* package : {"fonts-noto-cjk", "fonts-dejavu-core", "musescore-general-soundfont-small"}) {
-            shop_.tree.copy(Path("/usr/share/doc") / package / "copyright", fmt::format("licences/{}.txt", package));
+        for (const char* package :
+             {"fonts-noto-cjk", "fonts-dejavu-core", "musescore-general-soundfont-small"}) {
+            shop_.tree.copy(Path("/usr/share/doc") / package / "copyright",
+                            fmt::format("licences/{}.txt", package));
         }
     }
 
