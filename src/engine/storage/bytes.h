@@ -19,6 +19,7 @@ public:
         number(value.size());
         bytes_ += value;
     }
+    void reserve(std::size_t size) { bytes_.reserve(size); }
     std::string take() { return std::move(bytes_); }
 
 private:

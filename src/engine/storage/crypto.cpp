@@ -35,9 +35,9 @@ std::string digest(std::string_view bytes) {
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-/// Encrypting fills `tag`; decrypting checks it.
-std::optional<std::string> runCipher(Direction direction, std::string_view input, std::string_view password,
-                                     std::string_view nonce, std::string& tag) {
+/// Works in place. Encrypting fills `tag`; decrypting checks it.
+bool runCipher(Direction direction, std::string& bytes, std::string_view password, std::string_view nonce,
+               std::string& tag) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* cipher = owner.get();
@@ -45,24 +45,23 @@ std::optional<std::string> runCipher(Direction direction, std::string_view input
     const std::string key = digest(std::string(signature).append(password));
     require(EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, in(key), in(nonce), int(direction)));
 
-    std::string output(input.size(), '\0');
     int written = 0;
-    require(EVP_CipherUpdate(cipher, out(output), &written, in(input), int(input.size())));
+    require(EVP_CipherUpdate(cipher, out(bytes), &written, in(bytes), int(bytes.size())));
     const bool encrypting = direction == Direction::Encrypt;
     if (!encrypting) require(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()));
-    if (EVP_CipherFinal_ex(cipher, out(output) + written, &written) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(cipher, out(bytes) + written, &written) != 1) return false;
     if (encrypting) require(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()));
-    return output;
+    return true;
 }
 
 }  // namespace
 
-std::string encrypt(std::string_view plain, std::string_view password) {
+std::string encrypt(std::string bytes, std::string_view password) {
     const std::string nonce = secureRandomBytes(nonceSize);
     std::string tag(tagSize, '\0');
-    const auto body = runCipher(Direction::Encrypt, plain, password, nonce, tag);
-    require(body.has_value());
-    return std::string(signature) + nonce + tag + *body;
+    require(runCipher(Direction::Encrypt, bytes, password, nonce, tag));
+    bytes.insert(0, std::string(signature) + nonce + tag);
+    return bytes;
 }
 
 std::optional<std::string> decrypt(std::string_view sealed, std::string_view password) {
@@ -71,7 +70,9 @@ std::optional<std::string> decrypt(std::string_view sealed, std::string_view pas
     if (sealed.size() < nonceSize + tagSize) return std::nullopt;
     const std::string_view nonce = sealed.substr(0, nonceSize);
     std::string tag(sealed.substr(nonceSize, tagSize));
-    return runCipher(Direction::Decrypt, sealed.substr(nonceSize + tagSize), password, nonce, tag);
+    std::string bytes(sealed.substr(nonceSize + tagSize));
+    if (!runCipher(Direction::Decrypt, bytes, password, nonce, tag)) return std::nullopt;
+    return bytes;
 }
 
 std::string withChecksum(std::string bytes) {

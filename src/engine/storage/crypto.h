@@ -8,7 +8,7 @@ namespace sb {
 
 /// AES-256-GCM under a fresh nonce. The key is a plain hash of the password, which must be a random
 /// value and not one that a person chose.
-std::string encrypt(std::string_view plain, std::string_view password);
+std::string encrypt(std::string bytes, std::string_view password);
 /// Nothing if the password is wrong or a byte has changed.
 std::optional<std::string> decrypt(std::string_view sealed, std::string_view password);
 

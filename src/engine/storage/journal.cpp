@@ -8,11 +8,17 @@ namespace sb {
 namespace {
 
 constexpr std::string_view signature = "SBJRNL1\n";
+constexpr std::size_t framingBytes = 64;  ///< More than the lengths, the signature or the checksum take.
 
 }  // namespace
 
 std::string encodeJournal(const FileChanges& changes) {
+    // Growing a buffer of this size step by step would be a tenth of a commit's time.
+    std::size_t room = framingBytes;
+    for (const auto& [name, bytes] : changes)
+        room += framingBytes + name.size() + (bytes ? bytes->size() : 0);
     ByteWriter writer(signature);
+    writer.reserve(room);
     writer.number(changes.size());
     for (const auto& [name, bytes] : changes) {
         writer.text(name);
