@@ -22,10 +22,11 @@ std::string Fonts::missingGlyphs(std::string_view text) {
     return encodeUtf8(missing);
 }
 
-Typeface* Fonts::typefaceFor(char32_t character) {
-    Typeface* preferred = typeface(japanese_);
+Typeface* Fonts::typefaceFor(char32_t character, bool western) {
+    const bool japaneseFirst = japanese_ || western;
+    Typeface* preferred = typeface(japaneseFirst);
     if (preferred && preferred->has(character)) return preferred;
-    Typeface* fallback = typeface(!japanese_);
+    Typeface* fallback = typeface(!japaneseFirst);
     return !preferred || (fallback && fallback->has(character)) ? fallback : preferred;
 }
 

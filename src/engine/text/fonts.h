@@ -25,8 +25,9 @@ public:
     /// Those characters of a tagged text that no typeface has, each once.
     std::string missingGlyphs(std::string_view text);
 
-    /// The typeface that draws a character; null when there is none at all.
-    Typeface* typefaceFor(char32_t character);
+    /// The typeface that draws a character; null when there is none at all. Western text starts
+    /// from the Japanese one, whose quotation marks and apostrophe are not a whole em wide.
+    Typeface* typefaceFor(char32_t character, bool western = false);
     GlyphAtlas& atlas() { return *atlas_; }
 
 private:

@@ -14,6 +14,8 @@ namespace {
 
 /// Lets a text fit a box that was sized from its own preferred width.
 constexpr float widthTolerance = 0.01f;
+/// Our typefaces set the ellipsis halfway up the line. In Western text it comes down by this many ems.
+constexpr float ellipsisDrop = 0.32f;
 /// The library lets a line start with a small kana or the long-vowel mark; Japanese typesetting does not.
 constexpr std::u32string_view neverFirstInLine = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
@@ -21,16 +23,28 @@ bool isBlank(char32_t code) {
     return code <= U' ' || code == U'\u3000';
 }
 
+bool isHangul(char32_t code) {
+    return code >= U'가' && code <= U'힣';
+}
+
+/// Has Latin or Cyrillic letters and nothing East Asian.
+bool isWestern(std::u32string_view text) {
+    const auto letter = [](char32_t code) { return code >= U'A' && code <= U'\u04ff'; };
+    const auto eastAsian = [](char32_t code) { return code >= U'\u3000'; };
+    return std::any_of(text.begin(), text.end(), letter) && std::none_of(text.begin(), text.end(), eastAsian);
+}
+
 /// For each character, whether a line must, may or may not end after it.
 std::string breakChances(const std::u32string& text) {
     [[maybe_unused]] static const bool prepared = (init_linebreak(), true);
     std::string chances(text.size(), LINEBREAK_NOBREAK);
-    const bool ideographic = std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= U'\u3000'; });
     // Under "zh", curly quotes open and close like brackets.
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
-                         ideographic ? "zh" : "en", chances.data());
+                         isWestern(text) ? "en" : "zh", chances.data());
     for (std::size_t i = 1; i < text.size(); ++i) {
-        if (neverFirstInLine.find(text[i]) != neverFirstInLine.npos) chances[i - 1] = LINEBREAK_NOBREAK;
+        const bool insideKoreanWord = isHangul(text[i]) && !isBlank(text[i - 1]);
+        if (insideKoreanWord || neverFirstInLine.find(text[i]) != neverFirstInLine.npos)
+            chances[i - 1] = LINEBREAK_NOBREAK;
     }
     return chances;
 }
@@ -57,10 +71,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrap
 
 void TextLayout::shape() {
     std::u32string codes;
-    for (Character& character : characters_) {
-        codes += std::max(character.code, U' ');
-        character.typeface = fonts().typefaceFor(codes.back());
-    }
+    for (const Character& character : characters_) codes += std::max(character.code, U' ');
+    const bool western = isWestern(codes);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        characters_[i].typeface = fonts().typefaceFor(codes[i], western);
     for (std::size_t first = 0, end = 0; first < codes.size(); first = end) {
         Typeface* typeface = characters_[first].typeface;
         while (end < codes.size() && characters_[end].typeface == typeface) ++end;
@@ -72,6 +86,7 @@ void TextLayout::shape() {
             character.glyph = shaped[i].glyph;
             character.advance = (shaped[i].advance + gain) * style_.size;
             character.offset = shaped[i].offset * style_.size;
+            if (western && character.code == U'…') character.offset.y -= ellipsisDrop * style_.size;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/markup.h"
+#include "support/resource_roots.h"
 #include "support/temp_folder.h"
 
 namespace sb {
@@ -46,6 +47,7 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
         {"钟声响了。七下", 4, "钟声响|了。七下"},
         {"船长说「七下」", 4, "船长说|「七下」"},
         {"かねがなった", 4, "かねが|なった"},
+        {"종이 울렸다", 4.5f, "종이 |울렸다"},
         {"钟<color=#ff0000>声响了七</color>下", 4, "钟声响了|七下"},
     };
     for (const auto& [text, ems, lines] : cases) EXPECT_EQ(wrapped(text, ems), lines);
@@ -86,6 +88,14 @@ TEST_F(TextLayoutTest, EachTypefaceStandsInForTheOther) {
     EXPECT_NE(fonts.typefaceFor(U'七'), chinese);
     EXPECT_EQ(fonts.typefaceFor(U'钟'), chinese);
     EXPECT_EQ(fonts.missingGlyphs("七钟 Ж\n한<color=#ff0000>กก</color>"), "ก");
+}
+
+TEST(BakedFonts, PunctuationIsNarrowInEnglishAndWideInChinese) {
+    const Resources resources({gameResourceRoot});
+    const Fonts fonts;
+    const auto width = [](const char* text) { return TextLayout(text, {.size = 10}).preferredWidth(); };
+    EXPECT_LT(width("don’t") - width("dont"), 4);
+    EXPECT_FLOAT_EQ(width("“。”"), 30);
 }
 
 TEST_F(TextLayoutTest, GrowingFromNothingPaintsFewGlyphs) {
