@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/base/log.h"
 
 namespace sb {
@@ -26,6 +28,15 @@ bool premultiply(Pixels& pixels, bool silhouette) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+#ifdef __GLIBC__
+    // Touching fresh memory for a full-screen picture takes longer than decoding it, so blocks of that
+    // size stay with the process for the next picture.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
+}
 
 TextureCache::Texture TextureCache::textureOf(const SpriteRef& sprite, bool silhouette) {
     auto [place, isNew] = entries_.try_emplace({sprite.get(), silhouette});

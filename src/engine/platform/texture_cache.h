@@ -17,7 +17,7 @@ public:
         bool opaque = false;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
 
     /// Good until the next `beginFrame`. A silhouette is white wherever the sprite has any colour.
     Texture textureOf(const SpriteRef& sprite, bool silhouette);
