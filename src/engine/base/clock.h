@@ -13,6 +13,8 @@ public:
     static constexpr float fixedStep = 0.02f;
     /// A stall counts for no more game time than this.
     static constexpr float longestFrame = 1.0f / 3;
+    /// Frame times that should add up to a duration may fall short of it by this much rounding.
+    static constexpr double slack = 1e-5;
 
     explicit Clock(std::int64_t unixSecondsAtStart = 0) : started_(unixSecondsAtStart) {}
 

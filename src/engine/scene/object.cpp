@@ -44,6 +44,7 @@ void Object::refreshActiveFlags() {
     const bool shown = active_ && !dying_ && (isStage_ || (parent_ && parent_->activeInTree_));
     if (shown == activeInTree_) return;
     activeInTree_ = shown;
+    if (!shown) ++timesHidden_;
     for (const auto& child : children_) child->refreshActiveFlags();
 }
 

@@ -42,6 +42,8 @@ public:
     bool active() const { return active_; }
     /// Its own flag and those of all its ancestors.
     bool activeInTree() const { return activeInTree_; }
+    /// Counts up whenever `activeInTree` turns false.
+    int timesHidden() const { return timesHidden_; }
     void setActive(bool active);
     void show() { setActive(true); }
     void hide() { setActive(false); }
@@ -173,6 +175,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int timesHidden_ = 0;
     bool active_ = true;
     bool activeInTree_ = false;
     bool isStage_ = false;

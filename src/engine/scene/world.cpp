@@ -74,6 +74,7 @@ void World::endFrame() {
         for (const Callback<>& action : std::exchange(atFrameEnd_, {})) action();
         runStarts();
     }
+    if (beforeFreeing) beforeFreeing();
     std::erase(running_, nullptr);
     for (size_t i = 0; i < running_.size(); ++i) running_[i]->runningSlot_ = static_cast<int>(i);
     std::exchange(graveyard_, {}).clear();

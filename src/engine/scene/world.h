@@ -38,6 +38,8 @@ public:
     void runFrame();
     void runLateFrame() { runAll(Step::Late); }
     void endFrame();
+    /// Called by `endFrame` while what was destroyed in the frame is still in memory.
+    std::function<void()> beforeFreeing;
 
 private:
     friend class Object;
