@@ -1,5 +1,7 @@
 #include "engine/scene/action.h"
 
+#include "engine/scene/world.h"
+
 namespace sb {
 namespace {
 
@@ -23,24 +25,41 @@ void readCall(const FieldSource& source, const FieldSource& method, Action& acti
     }
     const auto on = source.member("on");
     const auto with = source.member("with");
-    action = {Action::Kind::Call, on ? on->object() : Handle(source.owner()), method.text()};
-    if (!action.target) method.reject("the call has no target");
+    action = {.method = method.text()};
+    List<const ComponentType*> receivers;
+    if (const size_t dot = action.method.rfind('.'); dot != std::string::npos && !on) {
+        action.managerClass = ComponentType::named(action.method.substr(0, dot));
+        action.method.erase(0, dot + 1);
+        if (action.managerClass) receivers.push_back(action.managerClass);
+    } else if ((action.target = on ? on->object() : Handle(source.owner()))) {
+        for (const auto& component : action.target->ownedComponents())
+            receivers.push_back(&component->type());
+    }
 
-    for (const auto& component : action.target->ownedComponents()) {
-        for (const Method* overload : component->type().methods(action.method)) {
+    for (const ComponentType* receiver : receivers) {
+        for (const Method* overload : receiver->methods(action.method)) {
             if (with.has_value() == std::holds_alternative<std::monostate>(overload->parameter)) continue;
             if (with) action.argument = readArgument(*with, overload->parameter);
             return;
         }
     }
-    method.reject(fmt::format("no component of \"{}\" has a method \"{}\" {} an argument",
-                              action.target->name, action.method, with ? "with" : "without"));
+    method.reject(fmt::format("nothing there has a method \"{}\" {} an argument", method.text(),
+                              with ? "with" : "without"));
+}
+
+void callManager(const Action& action) {
+    for (Component& component : world().stage().getAllBelow<Component>()) {
+        if (&component.type() == action.managerClass && component.tryCall(action.method, action.argument))
+            return;
+    }
+    log::error("there is no {} to receive \"{}\"", action.managerClass->name(), action.method);
 }
 
 }  // namespace
 
 void perform(const List<Action>& actions) {
     for (const Action& action : actions) {
+        if (action.managerClass) callManager(action);
         if (!action.target) continue;
         switch (action.kind) {
             case Action::Kind::Call: action.target->call(action.method, action.argument); break;

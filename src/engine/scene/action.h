@@ -6,11 +6,13 @@ namespace sb {
 
 /// One thing that scene data asks for when a button is pressed or a clip ends:
 /// `{show: path}`, `{hide: path}`, `{destroy: path}` or `{call: method, on: path, with: argument}`.
+/// `{call: Class.method}` goes to the one component of that class in the running game, such as a manager.
 struct Action {
     enum class Kind { Call, Show, Hide, Destroy };
 
     Kind kind = Kind::Call;
     Handle<Object> target;
+    const ComponentType* managerClass = nullptr;
     std::string method;
     Argument argument;
 };

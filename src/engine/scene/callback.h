@@ -30,21 +30,20 @@ class Callback {
 public:
     Callback() = default;
 
+    /// The function or method takes either all the arguments or none.
     template <class Function>
         requires(!std::is_member_function_pointer_v<Function>)
-    Callback(Entity* owner, Function function) : owner_(owner), function_(std::move(function)) {}
+    Callback(Entity* owner, Function function) : owner_(owner) {
+        if constexpr (std::is_invocable_v<Function&, Args...>) {
+            function_ = std::move(function);
+        } else {
+            function_ = [function = std::move(function)](Args...) { function(); };
+        }
+    }
 
-    /// The method takes either all the arguments or none.
     template <class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
-    Callback(Owner* owner, Method method)
-        : Callback(owner, [owner, method]([[maybe_unused]] Args... args) {
-              if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
-                  (owner->*method)(args...);
-              } else {
-                  (owner->*method)();
-              }
-          }) {}
+    Callback(Owner* owner, Method method) : Callback(owner, std::bind_front(method, owner)) {}
 
     /// Set, and its owner still there.
     explicit operator bool() const { return owner_ && function_; }

@@ -27,7 +27,7 @@ struct Field {
 
 template <class Owner, class Value>
 struct FieldOf final : Field<Owner> {
-    FieldOf(std::string_view name, Value Owner::* member) : member(member) { this->name = name; }
+    FieldOf(std::string_view key, Value Owner::* member) : member(member) { this->name = key; }
 
     void read(Owner& owner, const FieldSource& source) const override { readField(source, owner.*member); }
     void copy(const Owner& from, Owner& to, const Counterparts& counterparts) const override {
@@ -108,6 +108,14 @@ Method methodOf(std::string_view name, Result (Component::*method)(Parameter...)
             }};
 }
 
+template <class Result, class... Parameter>
+Method methodOf(std::string_view name, Result (*function)(Parameter...)) {
+    return {std::string(name), Argument(Carried<Parameter>{}...),
+            [function](Component&, [[maybe_unused]] const Argument& argument) {
+                (void)function(std::get<Carried<Parameter>>(argument)...);
+            }};
+}
+
 template <class Target>
 ChildLink childLinkOf(std::string_view path, Handle<Target> Component::* member, bool required) {
     const auto fill = [member](auto& component, Handle<Object> child) {
@@ -149,6 +157,10 @@ public:
     template <class Function, class Class>
     void method(std::string_view name, Function Class::* member) {
         type_.methods_.push_back(detail::methodOf(name, lifted(member)));
+    }
+    template <class Function>
+    void method(std::string_view name, Function* staticMember) {
+        type_.methods_.push_back(detail::methodOf(name, staticMember));
     }
 
 private:

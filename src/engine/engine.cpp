@@ -1,0 +1,60 @@
+#include "engine/engine.h"
+
+#include "engine/audio/audio.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/device/device.h"
+#include "engine/net/http.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "engine/storage/storage.h"
+
+namespace sb {
+
+/// Each may use those above it for as long as it lives.
+struct Engine::Services {
+    explicit Services(Options& options)
+        : clock(options.unixSeconds),
+          random(options.seed),
+          settings(std::move(options.settings)),
+          resources(options.resourceRoots),
+          storage(options.dataFolder),
+          audio(std::move(options.audioOutput)) {}
+
+    Clock clock;
+    Random random;
+    Settings settings;
+    Device device;
+    Resources resources;
+    Storage storage;
+    Audio audio;
+    Http http;
+    World world;
+    Templates templates;
+    Scenes scenes;
+};
+
+Engine::Engine(Options options) : services_(std::make_unique<Services>(options)) {
+    if (!options.settingsFile.empty()) settings().loadFile(options.settingsFile);
+}
+
+Engine::~Engine() {
+    world().clear();
+    storage().commit();
+}
+
+void Engine::runFrame(double elapsedSeconds) {
+    Services& run = *services_;
+    run.clock.beginFrame(elapsedSeconds);
+    run.scenes.advance();
+    while (run.clock.nextFixedStep()) run.world.runFixedStep();
+    run.http.poll();
+    run.world.runFrame();
+    run.world.runLateFrame();
+    run.world.endFrame();
+    run.storage.commit();
+}
+
+}  // namespace sb
