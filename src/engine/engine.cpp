@@ -10,6 +10,8 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
+#include "engine/tasks/tasks.h"
+#include "engine/tween/playback.h"
 
 namespace sb {
 
@@ -32,6 +34,8 @@ struct Engine::Services {
     Audio audio;
     Http http;
     World world;
+    Tweens tweens;
+    Tasks tasks;
     Templates templates;
     Scenes scenes;
 };
@@ -52,6 +56,8 @@ void Engine::runFrame(double elapsedSeconds) {
     while (run.clock.nextFixedStep()) run.world.runFixedStep();
     run.http.poll();
     run.world.runFrame();
+    run.tasks.advance();
+    run.tweens.advance(run.clock.frameTime());
     run.world.runLateFrame();
     run.world.endFrame();
     run.storage.commit();

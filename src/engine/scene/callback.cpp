@@ -9,6 +9,8 @@ void reportFailure(const Entity& where) {
         throw;
     } catch (const std::exception& error) {
         log::write({log::Level::Exception, error.what(), where.path()});
+    } catch (...) {
+        log::write({log::Level::Exception, "an exception of an unknown kind", where.path()});
     }
 }
 

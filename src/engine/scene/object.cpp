@@ -23,6 +23,12 @@ void collect(const Object& object, List<Handle<Object>>& into) {
     for (const auto& child : object.ownedChildren()) collect(*child, into);
 }
 
+/// In a mirror, angles turn the other way.
+float senseInside(const Object& object) {
+    const Vec2 scale = object.worldScale();
+    return scale.x * scale.y < 0 ? -1 : 1;
+}
+
 }  // namespace
 
 Object::Object(std::string name) : name(std::move(name)) {}
@@ -203,11 +209,11 @@ void Object::setWorldPosition(Vec2 point) {
 }
 
 float Object::worldAngle() const {
-    return parent_ ? parent_->worldAngle() + angle : angle;
+    return parent_ ? parent_->worldAngle() + senseInside(*parent_) * angle : angle;
 }
 
 void Object::setWorldAngle(float degrees) {
-    angle = parent_ ? degrees - parent_->worldAngle() : degrees;
+    angle = parent_ ? senseInside(*parent_) * (degrees - parent_->worldAngle()) : degrees;
 }
 
 Vec2 Object::worldScale() const {

@@ -56,6 +56,8 @@ void TaskState::logUntakenError() {
         rethrowError();
     } catch (const std::exception& error) {
         log::write({log::Level::Exception, error.what(), failedAt_});
+    } catch (...) {
+        log::write({log::Level::Exception, "an exception of an unknown kind", failedAt_});
     }
 }
 

@@ -12,12 +12,6 @@ namespace {
 
 using Apply = Playback::Apply;
 
-template <class T>
-Tween ofField(Object& object, unsigned properties, T& field, T to, float seconds) {
-    return tweenTo(
-        object, properties, to, seconds, [&field] { return field; }, [&field](T value) { field = value; });
-}
-
 Tween alongWorldAxis(Object& object, unsigned properties, float Vec2::* axis, float to, float seconds) {
     const auto get = [&object, axis] { return object.worldPosition().*axis; };
     const auto set = [&object, axis](float value) {
@@ -54,15 +48,15 @@ Tween shake(Object& object, T& field, float seconds, int swingsPerSecond, NextSw
 }  // namespace
 
 Tween move(Object& object, Vec2 to, float seconds) {
-    return ofField(object, property::position, object.position, to, seconds);
+    return tweenField(object, property::position, object.position, to, seconds);
 }
 
 Tween moveX(Object& object, float to, float seconds) {
-    return ofField(object, property::x, object.position.x, to, seconds);
+    return tweenField(object, property::x, object.position.x, to, seconds);
 }
 
 Tween moveY(Object& object, float to, float seconds) {
-    return ofField(object, property::y, object.position.y, to, seconds);
+    return tweenField(object, property::y, object.position.y, to, seconds);
 }
 
 Tween jump(Object& object, Vec2 to, float height, int hops, float seconds) {
@@ -90,7 +84,7 @@ Tween moveWorldY(Object& object, float to, float seconds) {
 }
 
 Tween scale(Object& object, Vec2 to, float seconds) {
-    return ofField(object, property::scale, object.scale, to, seconds);
+    return tweenField(object, property::scale, object.scale, to, seconds);
 }
 
 Tween scale(Object& object, float to, float seconds) {
@@ -98,7 +92,7 @@ Tween scale(Object& object, float to, float seconds) {
 }
 
 Tween resize(Object& object, Vec2 to, float seconds) {
-    return ofField(object, property::size, object.size, to, seconds);
+    return tweenField(object, property::size, object.size, to, seconds);
 }
 
 Tween rotate(Object& object, float to, float seconds) {

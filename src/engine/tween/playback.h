@@ -128,4 +128,11 @@ Tween tweenTo(Entity& target, unsigned properties, T to, float seconds, Get get,
     }));
 }
 
+/// `field` is a part of the target.
+template <class T>
+Tween tweenField(Entity& target, unsigned properties, T& field, T to, float seconds) {
+    return tweenTo(
+        target, properties, to, seconds, [&field] { return field; }, [&field](T value) { field = value; });
+}
+
 }  // namespace sb
