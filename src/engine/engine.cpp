@@ -11,7 +11,11 @@
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
 #include "engine/tasks/tasks.h"
+#include "engine/text/fonts.h"
 #include "engine/tween/playback.h"
+#include "engine/ui/input.h"
+#include "engine/ui/list_layout.h"
+#include "engine/ui/stacking.h"
 
 namespace sb {
 
@@ -30,9 +34,11 @@ struct Engine::Services {
     Settings settings;
     Device device;
     Resources resources;
+    Fonts fonts;
     Storage storage;
     Audio audio;
     Http http;
+    Input input;
     World world;
     Tweens tweens;
     Tasks tasks;
@@ -52,7 +58,9 @@ Engine::~Engine() {
 void Engine::runFrame(double elapsedSeconds) {
     Services& run = *services_;
     run.clock.beginFrame(elapsedSeconds);
+    run.fonts.preferJapanese(run.device.language() == Language::Japanese);
     run.scenes.advance();
+    run.input.dispatch();
     while (run.clock.nextFixedStep()) run.world.runFixedStep();
     run.http.poll();
     run.world.runFrame();
@@ -60,7 +68,16 @@ void Engine::runFrame(double elapsedSeconds) {
     run.tweens.advance(run.clock.frameTime());
     run.world.runLateFrame();
     run.world.endFrame();
+    ListLayout::arrangeAll();
     run.storage.commit();
+}
+
+void Engine::post(const InputEvent& event) {
+    services_->input.post(event);
+}
+
+void Engine::draw(DrawList& list) const {
+    drawScene(list);
 }
 
 }  // namespace sb
