@@ -134,7 +134,7 @@ private:
 
 template <class Owner, class... Parameters>
 struct std::coroutine_traits<sb::Task, Owner, Parameters...> {
-    static_assert(is_lvalue_reference_v<Owner> && is_base_of_v<sb::Entity, remove_cvref_t<Owner>>,
+    static_assert(is_lvalue_reference_v<Owner> && is_convertible_v<remove_cvref_t<Owner>*, sb::Entity*>,
                   "A task is a method of a component, or takes its owner as an Entity& first. It cannot be "
                   "a lambda, whose captures would be gone after the first wait.");
     static_assert(!(... || (is_reference_v<Parameters> || is_pointer_v<Parameters> ||

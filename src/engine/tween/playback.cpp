@@ -54,7 +54,8 @@ void Playback::seek(double time) {
         ++pass_;
         rewindSteps();
     }
-    play(over ? seconds_ : played - pass_ * seconds_);
+    // A sequence runs past its length for a step that has grown since it was added.
+    play(over && begin_ ? seconds_ : played - pass_ * seconds_);
     if (over) end(State::Completed);
 }
 
@@ -96,7 +97,7 @@ void Playback::rewindSteps() {
 
 void Playback::complete() {
     if (passes_ == Tween::forever) passes_ = pass_ + 1;
-    seek(length());
+    seek(std::max(time_, length()));
 }
 
 void Playback::kill() {
