@@ -145,6 +145,12 @@ void Tweens::killAllOf(const Entity& target) {
     }
 }
 
+bool Tweens::busy() const {
+    return std::ranges::any_of(all_, [](const auto& playback) {
+        return !playback->isStep_ && playback->running() && playback->passes_ != Tween::forever;
+    });
+}
+
 void Tweens::advance(float seconds) {
     for (size_t i = 0, count = all_.size(); i < count; ++i) {
         Playback& playback = *all_[i];

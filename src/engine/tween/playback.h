@@ -98,6 +98,8 @@ public:
     std::shared_ptr<Playback> start(Entity& target, unsigned properties, float seconds,
                                     Playback::Begin begin);
     void killAllOf(const Entity& target);
+    /// Whether any is running that will come to an end.
+    bool busy() const;
 
     /// Once a frame. What a callback starts waits for the next frame.
     void advance(float seconds);

@@ -25,12 +25,12 @@ public:
     /// Whether the condition came true in time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = patience);
     /// Waits until no tween or load has run for a third of a second, but not for what never ends.
-    void settle(double atMost = patience);
+    void settle(const std::function<bool()>& orUntil = {});
 
     /// These two look at once.
     bool isShown(const Target& target) const { return !target.shownMatches().empty(); }
     bool canReach(const Target& target) const;
-    /// The one shown object that fits. Of several, the only one that a tap can reach.
+    /// Waits for the object that the target means.
     Object& find(const Target& target);
     /// Where a tap would land on the target.
     Vec2 aimAt(const Target& target);

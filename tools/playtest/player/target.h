@@ -23,6 +23,8 @@ public:
     /// Every object that fits, hidden ones too.
     List<Handle<Object>> matches() const;
     List<Handle<Object>> shownMatches() const;
+    /// The one shown object that fits; of several, the only one that a tap can reach. Otherwise empty.
+    Handle<Object> meant() const;
     /// For messages.
     std::string text() const;
 
@@ -34,7 +36,8 @@ private:
 
 /// Active, and not scaled to nothing.
 bool isOnShow(const Object& object);
-/// A point of the canvas at which the real hit test finds the object or something inside it.
+/// A point of the canvas at which the real hit test finds the object; if nothing would hear a tap
+/// there, rather one on a control inside it.
 std::optional<Vec2> pointOn(const Object& object);
 /// The object's box on the canvas; for one without a size, the box around what is shown inside it.
 Rect boxAround(const Object& object);

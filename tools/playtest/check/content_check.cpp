@@ -1,0 +1,79 @@
+#include "playtest/check/content_check.h"
+
+#include "engine/resources/resources.h"
+#include "engine/scene/component.h"
+#include "engine/scene/templates.h"
+#include "playtest/run/supervisor.h"
+
+namespace sb {
+namespace {
+
+List<AddRule::Rule>& rules() {
+    static List<AddRule::Rule> all;
+    return all;
+}
+
+/// Makes a finding of an `Error`, so that one fault does not hide the next.
+void attempt(const std::string& where, Findings& findings, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        findings.add(where, error.what());
+    }
+}
+
+void buildTemplates(Content& content, Findings& findings) {
+    for (const std::string& name : resources().names(ResourceKind::Template)) {
+        attempt("", findings, [&] {
+            const std::optional<TemplateSource> source = resources().templateSource(name);
+            if (!source) fail("cannot read the template \"{}\"", name);
+            if (source->name != name || templates().isPartial(name)) return;
+            content.templates.push_back({name, source->file, templates().build(name)});
+        });
+    }
+}
+
+void askComponents(const Content& content, Findings& findings) {
+    for (const BuiltTemplate& built : content.templates) {
+        for (const Component& component : built.top->getAllBelow<Component>()) {
+            const std::string where = built.placeOf(component.object()) + ": " + component.type().name();
+            ContentReport report;
+            attempt(where, findings, [&] { component.check(report); });
+            for (const std::string& problem : report.problems) findings.add(where, problem);
+        }
+    }
+}
+
+const AddRule added(askComponents);
+
+}  // namespace
+
+void Findings::add(const std::string& where, const std::string& problem) {
+    const std::string line = where.empty() ? problem : where + ": " + problem;
+    if (lines_.insert(line).second) fmt::print(stderr, "{}\n", line);
+}
+
+std::string BuiltTemplate::placeOf(const Object& object) const {
+    return file + ": " + object.path();
+}
+
+AddRule::AddRule(Rule rule) {
+    rules().push_back(rule);
+}
+
+bool checkContent(const Setup& setup) {
+    const Shared<int> problems;
+    const bool completed = supervise("the content check", setup, [&](Session& session) {
+        Findings findings;
+        Content content{setup};
+        buildTemplates(content, findings);
+        for (const AddRule::Rule rule : rules()) attempt("", findings, [&] { rule(content, findings); });
+        attempt("", findings, [&] { session.throwLoggedErrors(); });
+        *problems = findings.count();
+        fmt::print("content: {} templates, {} problems\n", content.templates.size(), *problems);
+        return Outcome::Finished;
+    });
+    return completed && *problems == 0;
+}
+
+}  // namespace sb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "playtest/run/setup.h"
+
+namespace sb {
+
+/// Collects what is wrong with the content, each thing once.
+class Findings {
+public:
+    void add(const std::string& where, const std::string& problem);
+    int count() const { return static_cast<int>(lines_.size()); }
+
+private:
+    std::set<std::string> lines_;
+};
+
+/// A template that could be built: its fields are filled, and no hook has run.
+struct BuiltTemplate {
+    std::string name;
+    std::string file;
+    std::unique_ptr<Object> top;
+
+    /// The file and the object's path in it, for a finding.
+    std::string placeOf(const Object& object) const;
+};
+
+struct Content {
+    const Setup& setup;
+    std::vector<BuiltTemplate> templates;
+};
+
+/// Adds a rule to the check, from any file: `const AddRule added(checkIcons);`
+struct AddRule {
+    using Rule = void (*)(const Content&, Findings&);
+    explicit AddRule(Rule rule);
+};
+
+/// Builds every template that is not partial, applies every rule and reports all that is wrong.
+bool checkContent(const Setup& setup);
+
+}  // namespace sb

@@ -1,0 +1,139 @@
+#include "playtest/game/moves.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "playtest/game/inspect.h"
+#include "playtest/game/situation.h"
+
+namespace sb {
+namespace {
+
+Handle<Object> objectField(const Component& component, std::string_view name) {
+    return fieldOf<Handle<Object>>(component, name);
+}
+
+Component& waitForComponent(Player& player, std::string_view className) {
+    if (!player.waitUntil([&] { return static_cast<bool>(shownComponent(className)); })) {
+        fail("no {} came on the screen", className);
+    }
+    return shownComponent(className);
+}
+
+void openBar(Player& player) {
+    if (hud().find("itemRoot")->active()) return;
+    const Component& manager = waitForComponent(player, "uiManager");
+    const Handle<Object> bag = objectField(manager, "openBeibao");
+    player.tap(player.canReach(bag) ? bag : objectField(manager, "beibao"));
+    player.settle();
+}
+
+void scrollTo(Player& player, const std::string& item) {
+    const Rect window = boxAround(hud().find("itemRoot/root/Viewport"));
+    const Vec2 stroke{0, window.size().y / 3};
+    for (int strokes = 0; strokes < 40; ++strokes) {
+        const Vec2 slot = boxAround(slotOf(item)).centre();
+        if (slot.y > window.min.y && slot.y < window.max.y) return;
+        const Vec2 half = slot.y < window.centre().y ? stroke : -stroke;
+        player.drag(window.centre() - half, window.centre() + half);
+        player.wait(0.5);
+    }
+    fail("the bar does not scroll to \"{}\"", item);
+}
+
+}  // namespace
+
+void selectItem(Player& player, const std::string& item) {
+    if (!player.waitUntil([&] { return static_cast<bool>(slotOf(item)); })) {
+        fail("\"{}\" is not in the bar, which holds:{}", item, pathsOf(filledSlots()));
+    }
+    openBar(player);
+    scrollTo(player, item);
+    player.tap(slotOf(item));
+}
+
+void lookAtItem(Player& player, const std::string& item) {
+    selectItem(player, item);
+    player.tap(hud().find("look"));
+}
+
+void talkThrough(Player& player) {
+    const Handle<Object> panel = openDialogue();
+    const auto read = [&] {
+        if (!panel) return true;
+        for (const char* name : {"next", "quickOverTalkClick"}) {
+            if (const Handle<Object> button = panel ? panel->find(name) : nullptr; player.canReach(button)) {
+                player.tap(button);
+                break;
+            }
+        }
+        return !panel;
+    };
+    if (!player.waitUntil(read, 60)) fail("the dialogue does not end");
+}
+
+void choose(Player& player, int answer) {
+    const Handle<Object> button =
+        waitForComponent(player, "readSeleInfoPanel").find(fmt::format("info/{}", answer));
+    if (!button) fail("a choice has no answer {}", answer);
+    player.tap(button);
+}
+
+void calmDown(Player& player) {
+    for (int dialogues = 0; dialogues < 20; ++dialogues) {
+        player.settle([] { return static_cast<bool>(openDialogue()); });
+        if (!openDialogue()) return;
+        talkThrough(player);
+    }
+    fail("one dialogue follows another without end");
+}
+
+Handle<Object> wayBack() {
+    const Handle<Object> dialogue = openDialogue();
+    Handle<Object> last;
+    for (Object& object : world().stage().subtree()) {
+        if (object.name != "return" && object.name != "close") continue;
+        if (isOnShow(object) && !(dialogue && object.isInside(*dialogue)) && pointOn(object)) last = object;
+    }
+    return last;
+}
+
+void goBack(Player& player) {
+    if (player.waitUntil([] { return static_cast<bool>(wayBack()); }, 1)) return player.tap(wayBack());
+    if (const Handle<Object> panel = frontPanel()) {
+        for (Component& component : panel->getAllBelow<Component>()) {
+            const bool* closable = findField<bool>(component, "isCanClose");
+            if (closable && *closable && player.canReach(component.object()))
+                return player.tap(component.object());
+        }
+    }
+    if (!player.waitUntil([] { return static_cast<bool>(wayBack()); }))
+        fail("no return button can be reached");
+    player.tap(wayBack());
+}
+
+void enterLevel(Player& player, int level) {
+    const Component& title = waitForComponent(player, "homePanel");
+    player.settle();
+    if (player.isShown("messageBox")) goBack(player);  // The third start asks for a rating.
+    player.tap(objectField(title, "start_btn"));
+
+    const Component& browser = waitForComponent(player, "LevelPanel1");
+    player.settle();
+    const Handle<Object> picture = objectField(browser, "levelImg")->find(std::to_string(level));
+    if (!picture) fail("there is no level {}", level);
+    for (int turns = 0; !picture->active(); ++turns) {
+        if (turns > 16) fail("the level browser never comes to level {}", level);
+        player.tap(objectField(browser, "next"));
+    }
+    player.tap(browser.find("root/1"));
+    if (!player.waitUntil([&] { return isInLevel(level); })) fail("level {} does not start", level);
+}
+
+void leaveLevel(Player& player) {
+    const Handle<Object> home = objectField(waitForComponent(player, "uiManager"), "go_homeBtn");
+    player.tap(home);
+    if (!player.waitUntil([] { return scenes().currentName() == "office"; }))
+        fail("the home button leads nowhere");
+}
+
+}  // namespace sb

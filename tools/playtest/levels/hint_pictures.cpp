@@ -1,0 +1,109 @@
+#include "playtest/levels/hint_pictures.h"
+
+#include <filesystem>
+
+#include "engine/resources/picture_codec.h"
+#include "engine/resources/resource_file.h"
+#include "playtest/game/moves.h"
+#include "playtest/game/situation.h"
+#include "playtest/levels/page_player.h"
+#include "playtest/levels/rings.h"
+#include "playtest/run/supervisor.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+List<Rect> boxesToRing(const Page& page) {
+    List<Target> targets(page.ring.begin(), page.ring.end());
+    for (const Step& step : page.ring.empty() ? page.steps : Script()) {
+        for (const Target& target : step.targets()) targets.push_back(target);
+        if (!step.is("use") && !step.is("select")) continue;
+        if (const Handle<Object> slot = slotOf(step.arguments.text(0)); slot && pointOn(*slot))
+            targets.push_back(slot);
+    }
+
+    List<Rect> boxes;
+    for (const Target& target : targets) {
+        if (target.point()) boxes.push_back(Rect::around(*target.point(), {64, 64}));
+        if (const Handle<Object> object = target.meant())
+            boxes.push_back(boxAround(*object));
+        else if (!page.ring.empty())
+            fail("there is no one {} on the screen to ring", target.text());
+    }
+    return boxes;
+}
+
+/// Changes when a file does that the level's pictures may show: its own, and those that levels share.
+std::string stampOf(const Setup& setup, int level) {
+    std::size_t sum = 0;
+    const fs::path levels = fs::path(setup.assetsFolder) / "levels";
+    for (auto entry = fs::recursive_directory_iterator(setup.assetsFolder); entry != end(entry); ++entry) {
+        const fs::path& path = entry->path();
+        if (path.parent_path() == levels && path != levelFolder(setup, level))
+            entry.disable_recursion_pending();
+        if (!entry->is_regular_file() || (path.extension() != ".svg" && path.extension() != ".yaml"))
+            continue;
+        const auto changed = entry->last_write_time().time_since_epoch().count();
+        sum +=
+            std::hash<std::string>()(fmt::format("{} {}", path.lexically_relative(levels).string(), changed));
+    }
+    return std::to_string(sum);
+}
+
+std::string folderOf(const Setup& setup, int level) {
+    return fmt::format("{}/help/{}", setup.resourceRoots.back(), level);
+}
+
+bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
+    const Walkthrough walkthrough = Walkthrough::read(setup, level);
+    const std::string folder = folderOf(setup, level);
+    fs::remove_all(folder);
+    const bool passed = supervise(fmt::format("--hints {}", level), setup, [&](Session& session) {
+        PagePlayer pages(session, walkthrough);
+        pages.onPhoto = [&](const Page& page) {
+            const Pixels picture =
+                session.camera.shoot([&](DrawList& list) { drawRings(list, boxesToRing(page)); });
+            writeWholeFile(fmt::format("{}/{}.jpg", folder, page.number), encodeJpeg(picture, 82));
+        };
+        enterLevel(session.player, level);
+        session.player.wait(2);  // Until the settings bar has slid away.
+        for (const Page& page : walkthrough.pages) {
+            Attempt attempt;
+            pages.play(page, attempt);
+        }
+        return Outcome::Finished;
+    });
+    if (!passed) return false;
+    writeWholeFile(folder + "/stamp", stamp);
+    fmt::print("level {}: {} hint pictures\n", level, walkthrough.pages.size());
+    return true;
+}
+
+void writeIndex(const Setup& setup) {
+    std::string index;
+    for (const int level : levelsWithWalkthrough(setup)) {
+        for (int page = 1; fs::exists(fmt::format("{}/{}.jpg", folderOf(setup, level), page)); ++page) {
+            index += fmt::format("picture\thelp/{0}/{1}\thelp/{0}/{1}.jpg\t{2}\t{3}\t0\t0\t0\t0\t0\t0\n",
+                                 level, page, canvasSize.x, canvasSize.y);
+        }
+    }
+    writeWholeFile(setup.resourceRoots.back() + "/help.tsv", index);
+}
+
+}  // namespace
+
+bool makeHintPictures(const List<int>& levels, const Setup& setup) {
+    List<Job> jobs;
+    for (const int level : levels.empty() ? levelsWithWalkthrough(setup) : levels) {
+        const std::string stamp = stampOf(setup, level);
+        if (levels.empty() && readResourceFile(folderOf(setup, level) + "/stamp") == stamp) continue;
+        jobs.push_back([&setup, level, stamp] { return photographLevel(setup, level, stamp); });
+    }
+    const int failed = runInParallel(jobs);
+    writeIndex(setup);
+    return failed == 0;
+}
+
+}  // namespace sb

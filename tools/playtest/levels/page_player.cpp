@@ -1,0 +1,107 @@
+#include "playtest/levels/page_player.h"
+
+#include <algorithm>
+
+#include "playtest/game/moves.h"
+#include "playtest/game/situation.h"
+#include "playtest/levels/route.h"
+
+namespace sb {
+namespace {
+
+void go(Session& session, const Arguments& given) {
+    const int level = currentLevel();
+    const bool listed = levelsWithWalkthrough(session.setup).contains(level);
+    walkTo(session, given.text(0), level,
+           listed ? Walkthrough::read(session.setup, level).ways : List<Way>());
+}
+
+void pages(Session& session, const Arguments& given) {
+    PagePlayer(session, Walkthrough::read(session.setup, currentLevel())).playUpTo(given.integer(0));
+}
+
+const AddCommands added{
+    {"go PANEL", Command::Kind::Action, go},
+    {"pages LAST", Command::Kind::Action, pages},
+    {"photo", Command::Kind::Passive, [](Session&, const Arguments&) {}},
+};
+
+}  // namespace
+
+void PagePlayer::play(const Page& page, Attempt& attempt) {
+    Player& player = session_.player;
+    const auto isMarked = [&] { return isPageMarked(page.number); };
+    try {
+        calmDown(player);
+        if (!attempt.begun && !page.steps.empty() && isMarked()) fail("it is marked before it is played");
+        const bool finished = attempt.begun && attempt.stepsDone == page.steps.size() && isMarked();
+        attempt.begun = true;
+        if (!finished) playSteps(page, attempt);
+        session_.hurried = false;
+
+        for (int rounds = 0; calmDown(player), !isMarked(); ++rounds) {
+            const bool goesOn = player.waitUntil([&] { return isMarked() || openDialogue(); });
+            if (!goesOn || rounds > 20) fail("it is not marked after its steps");
+        }
+    } catch (const Error& error) {
+        fail("{}: page {}: {}", page.place, page.number, error.what());
+    }
+}
+
+void PagePlayer::playUpTo(int lastPage) {
+    for (const Page& page : walkthrough_.pages) {
+        Attempt attempt;
+        if (page.number <= lastPage && !isPageMarked(page.number)) play(page, attempt);
+    }
+}
+
+void PagePlayer::leaveByExit() {
+    const Page& exit = walkthrough_.exit;
+    const auto passed = [&] { return hasPassed(walkthrough_.level); };
+    try {
+        if (passed() && !exit.steps.empty()) fail("the level is passed before its exit is taken");
+        if (!passed()) walkTo(session_, exit.where, walkthrough_.level, walkthrough_.ways);
+        for (const Step& step : exit.steps) run(step);
+        // Not `calmDown`: the run ends here, before the next level loads.
+        while (session_.player.waitUntil([&] { return passed() || openDialogue(); }) && !passed()) {
+            talkThrough(session_.player);
+        }
+        if (!passed()) fail("it does not pass the level");
+    } catch (const Error& error) {
+        fail("{}: the exit: {}", exit.place, error.what());
+    }
+}
+
+void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
+    walkTo(session_, page.where, walkthrough_.level, walkthrough_.ways);
+    const auto isPhoto = [](const Step& step) { return step.is("photo"); };
+    if (onPhoto && std::ranges::none_of(page.steps, isPhoto)) onPhoto(page);
+
+    for (int i = 0; i < page.steps.size(); ++i) {
+        const Step& step = page.steps[i];
+        if (i < attempt.stepsDone && !worthRepeating(page, step)) continue;
+        run(step);
+        attempt.stepsDone = std::max(attempt.stepsDone, i + 1);
+        if (onPhoto && isPhoto(step)) onPhoto(page);
+        if (afterStep) afterStep(i);
+    }
+}
+
+bool PagePlayer::worthRepeating(const Page& page, const Step& step) {
+    if (!session_.hurried) calmDown(session_.player);
+    if (isPageMarked(page.number) || step.mark == Step::Mark::Once) return false;
+    if (step.mark == Step::Mark::Again) return true;
+    if (step.is("use") || step.is("talk") || step.is("expect")) return false;
+    if (step.is("select") || step.is("look")) return static_cast<bool>(slotOf(step.arguments.text(0)));
+    if (step.is("choose")) return static_cast<bool>(openChoice());
+    if (step.is("back")) return !isAtOpenView();
+    const List<Target> targets = step.targets();
+    return targets.empty() || targets[0].point() || session_.player.canReach(targets[0]);
+}
+
+void PagePlayer::run(const Step& step) {
+    if (!session_.hurried && !step.is("talk") && !step.is("wait")) calmDown(session_.player);
+    step.run(session_);
+}
+
+}  // namespace sb

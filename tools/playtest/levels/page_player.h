@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playtest/levels/walkthrough.h"
+
+namespace sb {
+
+/// How far a page had come when the game was killed.
+struct Attempt {
+    bool begun = false;
+    int stepsDone = 0;
+};
+
+/// Plays the pages of a walkthrough in a level that has been entered.
+class PagePlayer {
+public:
+    PagePlayer(Session& session, const Walkthrough& walkthrough)
+        : session_(session), walkthrough_(walkthrough) {}
+
+    /// Takes up the attempt where it was cut off, and keeps it up to date.
+    void play(const Page& page, Attempt& attempt);
+    /// In order, those that are not marked yet.
+    void playUpTo(int lastPage);
+    void leaveByExit();
+
+    /// Called at the moment that a page's hint picture shows.
+    std::function<void(const Page&)> onPhoto;
+    std::function<void(int index)> afterStep;
+
+private:
+    void playSteps(const Page& page, Attempt& attempt);
+    bool worthRepeating(const Page& page, const Step& step);
+    void run(const Step& step);
+
+    Session& session_;
+    const Walkthrough& walkthrough_;
+};
+
+}  // namespace sb

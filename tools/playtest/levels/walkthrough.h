@@ -1,0 +1,42 @@
+#pragma once
+
+#include "playtest/script/script.h"
+
+namespace sb {
+
+/// What the player does in one place: a hint page, or the exit.
+struct Page {
+    int number = 0;  ///< 0 for the exit.
+    List<int> needs;
+    std::string where;
+    Script steps;
+    List<std::string> ring;
+    std::string place;  ///< "file:line".
+};
+
+/// A way between two panels that the views' own buttons do not show.
+struct Way {
+    std::string from;
+    std::string to;
+    List<int> needs;
+    Script steps;
+};
+
+/// One level's walkthrough.yaml.
+struct Walkthrough {
+    /// Any fault in it is an `Error` with the file and the line.
+    static Walkthrough read(const Setup& setup, int level);
+
+    /// The pages' numbers in a random order that their needs allow.
+    List<int> shuffledOrder(int seed) const;
+
+    int level = 0;
+    List<Page> pages;  ///< Page 1 first.
+    List<Way> ways;
+    Page exit;
+};
+
+std::string levelFolder(const Setup& setup, int level);
+List<int> levelsWithWalkthrough(const Setup& setup);
+
+}  // namespace sb

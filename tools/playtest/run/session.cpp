@@ -1,0 +1,58 @@
+#include "playtest/run/session.h"
+
+#include <utility>
+
+#include "app/default_settings.h"
+#include "app/start_up.h"
+#include "engine/audio/audio.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/device/device.h"
+
+namespace sb {
+
+Session::Session(const Setup& setup, int life)
+    : setup(setup),
+      life(life),
+      camera(setup.size.width, setup.size.height),
+      listener_([this](const log::Entry& entry) {
+          if (entry.level >= log::Level::Error) errors_.push_back(log::describe(entry));
+          if (entry.level == log::Level::Warning || this->setup.verbose) {
+              fmt::print(stderr, "    {}\n", log::describe(entry));
+          }
+      }) {
+    engine_ = std::make_unique<Engine>(Engine::Options{
+        .dataFolder = setup.dataFolder,
+        .resourceRoots = setup.resourceRoots,
+        .settings = defaultSettings(),
+        .seed = static_cast<std::uint64_t>(setup.seed) + (static_cast<std::uint64_t>(life) << 32),
+    });
+    device().setLanguage(setup.language);
+    device().setUrlOpener([](const std::string& url) { log::info("opened {}", url); });
+    audio().setListener([this](const Audio::Playing& sound) { soundsHeard.push_back(sound.name); });
+    startGame();
+}
+
+void Session::quit() {
+    engine_.reset();
+    throwLoggedErrors();
+}
+
+std::string Session::screenshot(const std::string& name) {
+    if (!engine_) fail("the game has ended");
+    const std::string path = fmt::format("{}/{}.png", setup.shotsFolder, name);
+    camera.save(path);
+    return path;
+}
+
+void Session::throwLoggedErrors() {
+    if (!errors_.empty()) fail("the game logged {}", join(std::exchange(errors_, {}), "\n    "));
+}
+
+void Session::runFrame() {
+    if (beforeFrame) beforeFrame();
+    engine_->runFrame(1.0 / gameClock().framesPerSecond());
+    throwLoggedErrors();
+}
+
+}  // namespace sb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/device/language.h"
+
+namespace sb {
+
+/// How the game is started for a run, and where the tool finds and leaves things.
+struct Setup {
+    List<std::string> resourceRoots;
+    std::string assetsFolder;
+    std::string dataFolder;  ///< A temporary one when empty.
+    std::string shotsFolder;
+    bool wantsShots = false;  ///< Also those that no script asks for.
+    Language language = Language::English;
+    int seed = 1;
+    WindowSize size;
+    bool verbose = false;
+
+    Setup withSeed(int other) const {
+        Setup copy = *this;
+        copy.seed = other;
+        return copy;
+    }
+};
+
+}  // namespace sb
