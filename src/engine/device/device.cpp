@@ -4,6 +4,8 @@
 #include <cstring>
 #include <thread>
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +32,17 @@ void openOnDesktop(std::string url) {
 }  // namespace
 
 Device::Device() : language_(systemLanguage()), opener_(openOnDesktop) {}
+
+bool Device::networkReachable() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return true;
+    bool reachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        reachable |= (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    }
+    freeifaddrs(interfaces);
+    return reachable;
+}
 
 bool Device::openUrl(const std::string& url) {
     if (url.empty()) return false;

@@ -27,6 +27,9 @@ public:
     /// Receives the accepted addresses in place of the desktop.
     void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
+    /// Whether any network interface but the loopback is up.
+    bool networkReachable() const;
+
     /// Asks the main loop to end after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

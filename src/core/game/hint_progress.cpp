@@ -1,0 +1,82 @@
+#include "core/game/game_manager.h"
+#include "core/save/comma_list.h"
+#include "engine/storage/preferences.h"
+
+namespace sb {
+namespace {
+
+bool registerIn(const char* key, const std::string& id) {
+    const std::string list = prefs().getString(key);
+    if (id.empty() || commaList::has(list, id)) return false;
+    prefs().setString(key, commaList::appended(list, id));
+    return true;
+}
+
+}  // namespace
+
+int GameManager::pageCountOf(int level) {
+    static const List<int> counts{24, 31, 20, 20, 23, 27, 29, 29, 37, 30, 35, 22, 85, 47, 65, 55};
+    return level >= 1 && level <= counts.size() ? counts[level - 1] : 0;
+}
+
+std::string GameManager::pageKey(int level, int page) {
+    return fmt::format("PageOpOver{}_{}", level, page);
+}
+
+int GameManager::setHelpMaxPage(int level) {
+    if (const int count = pageCountOf(level)) HelpMaxPage = count;
+    return HelpMaxPage;
+}
+
+void GameManager::setHaveOverPage() {
+    setHelpMaxPage(cur_level);
+    hasOverPage.clear();
+    for (int page = 1; page <= HelpMaxPage; ++page) {
+        hasOverPage.push_back(prefs().getInt(pageKey(cur_level, page)) == 1);
+    }
+}
+
+void GameManager::changeCurPage(int page) {
+    if (page < 1 || page > pageCountOf(cur_level)) {
+        return log::error("level {} has no hint page {}", cur_level, page);
+    }
+    List<bool>& done = GetInstance().hasOverPage;
+    if (done.hasIndex(page - 1)) done[page - 1] = true;
+    const std::string key = pageKey(cur_level, page);
+    log::info("{}", key);
+    prefs().setInt(key, 1);
+}
+
+void GameManager::SetbuyPageCount() {
+    setHelpMaxPage(cur_level);
+    buyPageCount.clear();
+    for (int page = 1; page <= HelpMaxPage; ++page) buyPageCount.push_back(page);
+    buyPageCountChange();
+}
+
+void GameManager::setEventIsOk(const std::string& clue) {
+    prefs().setString("allEvent", commaList::appended(prefs().getString("allEvent"), clue));
+    prefs().setInt(clue, 1);
+}
+
+bool GameManager::GetEventIsOk(const std::string& clue) {
+    return prefs().getInt(clue) != 0;
+}
+
+void GameManager::deleAllEvent() {
+    commaList::deleteListedPreferences("allEvent");
+}
+
+bool GameManager::regestCLPKey(const std::string& collectible) {
+    return registerIn("allclpItems", collectible);
+}
+
+bool GameManager::regestEndEventKey(const std::string& ending) {
+    return registerIn("EndEventKey", ending);
+}
+
+bool GameManager::regestKey(const std::string& achievement) {
+    return registerIn("CJManagerText", achievement);
+}
+
+}  // namespace sb

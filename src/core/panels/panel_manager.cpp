@@ -1,0 +1,168 @@
+#include "core/panels/panel_manager.h"
+
+#include <algorithm>
+
+#include "core/game/collaborators.h"
+#include "core/game/game_manager.h"
+#include "core/game/singleton.h"
+#include "core/level/level_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/scene/templates.h"
+
+namespace sb {
+namespace {
+
+constexpr float sweepInterval = 2;
+constexpr int secondsBeforeDestruction = 200;
+
+}  // namespace
+
+SB_COMPONENT(PanelManager);
+
+PanelManager& PanelManager::GetInstance() {
+    static Handle<PanelManager> instance;
+    return managerOnDemand(instance, "PanelManager");
+}
+
+Handle<Object> PanelManager::LoadOther(const std::string& path, Handle<Object> parent) {
+    if (path.empty()) return {};
+    if (!parent) {
+        log::error("the panel \"{}\" has no parent to open under", path);
+        return {};
+    }
+    const Handle<Object> panel = templates().instantiate(path, parent);
+    if (panel) panel->show();
+    if (!templates().has(path)) log::error("there is no panel \"{}\"", path);
+    return panel;
+}
+
+Handle<Object> PanelManager::openOnLayer(const std::string& path, const std::string& layerPath) {
+    const Handle<Object> root = world().find(layerPath);
+    if (root) return LoadOther(path, root);
+    log::error("there is no \"{}\" for the panel \"{}\"", layerPath, path);
+    return {};
+}
+
+Handle<Object> PanelManager::GetShowRoot(const std::string& name) {
+    const Handle<gameSceneManager> level = gameSceneManager::instance;
+    if (!level) return {};
+    return contains(name, "scene") ? level->sceneRoot : level->txRoot;
+}
+
+Handle<Object> PanelManager::showPanel(const std::string& folder, const std::string& name) {
+    const Handle<Object> root = GetShowRoot(name);
+    if (!root) {
+        log::error("there is no root for the panel \"{}\"", name);
+        return {};
+    }
+    Handle<Object> panel = allPanelDic[name];
+    if (!panel) {
+        log::info("{}{}", folder, name);
+        std::unique_ptr<Object> copy = templates().build(folder + name);
+        if (!copy) {
+            log::error("there is no panel \"{}{}\"", folder, name);
+            return {};
+        }
+        copy->name = name;
+        panel = allPanelDic[name] = *copy;
+        root->adopt(std::move(copy));
+    }
+    unqueue(panel);
+    if (panel) panel->setParent(root);
+    if (panel) panel->show();
+    return panel;
+}
+
+Handle<Object> PanelManager::Load(const std::string& folder, const std::string& name, bool HeidLastPanel,
+                                  bool isAotoDestory) {
+    const Handle<Object> covered = frontPanel();
+    if (covered && covered->name == name) return covered;
+
+    const Handle<Object> panel = showPanel(folder, name);
+    if (!panel) return {};
+    panel->bringToFront();
+    if (covered && HeidLastPanel) {
+        const auto* policy = covered->as<CoveredPanelPolicy>();
+        putAway(covered, policy ? !policy->keptWhenCovered() : isAotoDestory);
+    }
+    GameManager::SetCurSceneTX(name);
+    // A panel that destroyed itself in front is replaced, so that a return does not lead back to it.
+    if (!panelList.empty() && panelList.back().name == name) panelList.pop_back();
+    panelList.push_back({panel, folder, name});
+    return panel;
+}
+
+void PanelManager::lastPanel(bool, bool dele) {
+    const int top = panelList.size() - 1;
+    if (top < 1) return;
+
+    // By value: the hooks of the panel that comes back may use the stack.
+    const Entry closing = panelList[top];
+    const Entry below = panelList[top - 1];
+    const Handle<Object> shown = showPanel(below.folder, below.name);
+    if (!shown) return;
+    if (panelList.hasIndex(top)) {
+        panelList[top - 1].panel = shown;
+        panelList.removeAt(top);
+    }
+    GameManager::SetCurSceneTX(panelList.back().name);
+
+    if (!closing.panel || closing.panel == frontPanel()) return;
+    if (dele) {
+        closing.panel->destroyNow();
+    } else {
+        putAway(closing.panel, true);
+    }
+}
+
+void PanelManager::goBackFrom(Object& panel) {
+    const auto isStacked = [&] {
+        return std::ranges::any_of(panelList, [&](const Entry& entry) { return entry.panel == panel; });
+    };
+    for (int steps = panelList.size() - 1; steps > 0 && panel.active() && isStacked(); --steps) lastPanel();
+}
+
+void PanelManager::heidPanel(bool) {
+    if (panelList.empty()) return log::warning("there is no panel to hide");
+    const Handle<Object> panel = frontPanel();
+    panelList.pop_back();
+    if (panel) putAway(panel, true);
+}
+
+Handle<Object> PanelManager::GetPanel(const std::string& name) const {
+    if (!gameSceneManager::instance) return {};
+    if (const Handle<Object> view = gameSceneManager::instance->FindGlobalOBJ(name)) return view;
+    const Handle<Object> root = GetShowRoot(name);
+    const Handle<Object> shown = root ? root->find(name) : Handle<Object>();
+    return shown ? shown : find(name);
+}
+
+void PanelManager::putAway(Object& panel, bool queueForDestruction) {
+    panel.setParent(object());
+    panel.hide();
+    if (!queueForDestruction) return;
+    unqueue(panel);
+    AutoDestoryPanelList.push_back({panel, gameClock().unixSeconds()});
+}
+
+void PanelManager::unqueue(Handle<Object> panel) {
+    AutoDestoryPanelList.removeIf([&](const Queued& queued) { return queued.panel == panel; });
+}
+
+void PanelManager::onFrame() {
+    checkTime += gameClock().frameTime();
+    if (checkTime < sweepInterval) return;
+    checkTime = 0;
+    destoryTimerOverOBJ();
+}
+
+void PanelManager::destoryTimerOverOBJ() {
+    for (const Queued& queued : List<Queued>(AutoDestoryPanelList)) {
+        if (gameClock().unixSeconds() - queued.hiddenAt < secondsBeforeDestruction) continue;
+        unqueue(queued.panel);
+        if (queued.panel) queued.panel->destroyNow();
+    }
+}
+
+}  // namespace sb

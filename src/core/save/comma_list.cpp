@@ -1,0 +1,27 @@
+#include "core/save/comma_list.h"
+
+#include "engine/base/strings.h"
+#include "engine/storage/preferences.h"
+
+namespace sb::commaList {
+
+bool has(std::string_view list, std::string_view name) {
+    return split(list, ',').contains(name);
+}
+
+std::string appended(std::string_view list, std::string_view name) {
+    return std::string(list).append(list.empty() ? "" : ",").append(name);
+}
+
+std::string without(std::string_view list, std::string_view name) {
+    List<std::string> entries = split(list, ',');
+    entries.removeIf([name](const std::string& entry) { return entry == name; });
+    return join(entries, ",");
+}
+
+void deleteListedPreferences(std::string_view listKey) {
+    for (const std::string& key : split(prefs().getString(listKey), ',')) prefs().remove(key);
+    prefs().remove(listKey);
+}
+
+}  // namespace sb::commaList
