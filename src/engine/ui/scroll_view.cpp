@@ -37,6 +37,10 @@ void ScrollView::onCreate() {
     if (content) lastPosition_ = content->position;
 }
 
+void ScrollView::onStart() {
+    if (content) moveTo(content->position);
+}
+
 void ScrollView::onDisable() {
     dragging_ = false;
     stop();

@@ -29,6 +29,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onLateFrame() override;
     void onDisable() override;
 
