@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace sb {
+
+/// Wipes one level's progress, and reads the lists of items that are kept between levels.
+class GameInfoDataManager final : public Component {
+public:
+    static GameInfoDataManager& GetInstance();
+
+    /// The level's records, inventory, hint marks and place. It stays unlocked.
+    static void deleLevelData(int level);
+    /// One comma list, in the order of the levels.
+    static std::string GetAllDontDestoryInventory();
+
+private:
+    void onStart() override { object().keepAcrossScenes(); }
+};
+
+/// The dialog that asks before levels are wiped, and the full reset of the game.
+class reData final : public Component {
+public:
+    int level = 0;  ///< The level to wipe; 0 for every one.
+
+    static void describe(Schema<reData>& schema);
+
+    void SetLevel(int wiped) { level = wiped; }
+    void Click(Object& button);
+
+    /// All progress goes. The launch count, the rating mark, the registries and the achievements stay.
+    static void clearAllData();
+    static void clearPrefsData();
+    /// Deletes the preferences that the list under this key names, and the list.
+    static void deleKeysData(const std::string& listKey);
+
+private:
+    void onStart() override;
+
+    Handle<Object> root;
+    Handle<Object> close_btn;
+    Handle<Object> cancel_btn;
+    Handle<Object> YES_btn;
+    bool closing = false;
+};
+
+}  // namespace sb
