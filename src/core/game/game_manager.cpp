@@ -1,5 +1,6 @@
 #include "core/game/game_manager.h"
 
+#include "core/events/event_bus.h"
 #include "core/game/collaborators.h"
 #include "core/game/singleton.h"
 #include "core/time/timers.h"
@@ -66,7 +67,10 @@ void GameManager::onStart() {
     if (!是否是审核包) NetTimeId = timerManager::addTimer(2, 1, {this, &GameManager::showNoNetPanel});
 }
 
-void GameManager::onFixedStep() {}
+void GameManager::onFixedStep() {
+    GameTool::Event::processInEvents();
+    GameTool::Event::processOutEvents();
+}
 
 void GameManager::loadLevel(int level) {
     if (level > Max_level) SetIsPassOver();

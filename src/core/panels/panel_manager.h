@@ -13,8 +13,8 @@ namespace layer {
 
 inline constexpr const char* scene = "Canvas_scene/PanelRoot";
 inline constexpr const char* ui = "Canvas_ui/Root";
-inline constexpr const char* talk = "Canvas_talk/Root";
 inline constexpr const char* animation = "Canvas_anim/Root";
+inline constexpr const char* talk = "Canvas_talk/Root";
 
 }  // namespace layer
 

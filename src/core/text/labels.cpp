@@ -45,7 +45,7 @@ SB_COMPONENT(ReplaceText_n);
 SB_COMPONENT(langue_change);
 
 void InterfaceLabel::onStart() {
-    setLabel(object(), textId);
+    if (textId != 0) setLabel(object(), textId);
 }
 
 void InterfaceLabel::check(ContentReport& report) const {

@@ -7,7 +7,7 @@ namespace sb {
 /// Puts an interface text on the label of its own object when it starts.
 class InterfaceLabel : public Component {
 public:
-    int textId = 0;
+    int textId = 0;  ///< 0 leaves the label as it is.
 
     void check(ContentReport& report) const override;
 
