@@ -9,6 +9,7 @@
 #include "core/time/timers.h"
 #include "core/util.h"
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "scene_ops/closeups/close_up.h"
 #include "scene_ops/operation_specs.h"
 #include "scene_ops/views/scene_view.h"
@@ -126,6 +127,22 @@ bool baseGuizi::isPending() const {
 
 void baseGuizi::clearPending() {
     if (isPending()) SetOtherInfo(pendingKey, "0");
+}
+
+void baseGuizi::markPending(const std::string& note) {
+    List<std::string> notes = pendingNotes();
+    notes.push_back(note);
+    SetOtherInfo(pendingKey + "_notes", join(notes, ","));
+}
+
+List<std::string> baseGuizi::pendingNotes() const {
+    const std::string saved = GetOtherInfo(pendingKey + "_notes", "");
+    return saved.empty() ? List<std::string>() : split(saved, ',');
+}
+
+void baseGuizi::clearPending(const std::string& note) {
+    List<std::string> notes = pendingNotes();
+    if (notes.remove(note)) SetOtherInfo(pendingKey + "_notes", join(notes, ","));
 }
 
 void baseGuizi::completeAfter(float seconds, Callback<> complete) {

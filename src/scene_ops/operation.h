@@ -91,6 +91,10 @@ protected:
     void clearPending();
     /// Marks it pending, and calls `complete` from a global timer. That must call `onOpen` or `clearPending`.
     void completeAfter(float seconds, Callback<> complete);
+    // For several things under way at once, each with a note such as its item. Completing clears none.
+    void markPending(const std::string& note);
+    List<std::string> pendingNotes() const;
+    void clearPending(const std::string& note);
 
     /// Saved text of the puzzle. A scene or level of -1 is the operation's own.
     std::string GetOtherInfo(const std::string& key, const std::string& fallback, int scene = -1,

@@ -34,6 +34,8 @@ public:
 
     /// Records the item at once; a copy of `from`, if there is one, flies into the bar before its slot shows.
     void GetItem(Handle<Object> from, const std::string& name, int uses);
+    /// The same, but for an item that is held already it adds to the uses and adds no second slot.
+    void addUses(Handle<Object> from, const std::string& name, int uses);
     /// Adds a slot and saves nothing.
     void initAddItem(const std::string& name);
     void addItem(const std::string& name) { initAddItem(name); }
@@ -75,7 +77,8 @@ private:
     void fillSlot(Object& slot, const std::string& name);
     static void deleImage(Object& slot);
     void fitSlotList();
-    void flyIntoBar(Handle<Object> copy, const std::string& name);
+    void present(Handle<Object> from, Callback<> arrived);
+    void flyIntoBar(Handle<Object> copy, Callback<> arrived);
 
     Handle<Object> root;  ///< With `root2`, the settings bar.
     Handle<Object> root2;

@@ -35,7 +35,21 @@ SpriteRef itemIcon(const std::string& item) {
 
 void uiManager::GetItem(Handle<Object> from, const std::string& name, int uses) {
     SQLManager::AddItem(name, uses);
-    if (!from) return gameSceneManager::instance->getItem(name);
+    present(from, {this, [name] { gameSceneManager::instance->getItem(name); }});
+}
+
+void uiManager::addUses(Handle<Object> from, const std::string& name, int uses) {
+    const int held = SQLManager::GetItemCount(name);
+    if (held <= 0) return GetItem(from, name, uses);
+    SQLManager::AddItem(name, held + uses);
+    present(from, {this, [] { audioManager::PlaySoundEffect("music/getItem"); }});
+}
+
+void uiManager::present(Handle<Object> from, Callback<> arrived) {
+    if (!from) {
+        arrived();
+        return;
+    }
 
     // The copy is only a picture: it neither catches taps nor repeats the behaviour of what it copies.
     std::unique_ptr<Object> picture = from->clone();
@@ -51,19 +65,19 @@ void uiManager::GetItem(Handle<Object> from, const std::string& name, int uses) 
     copy.setWorldAngle(from->worldAngle());
     copy.show();
     tween::move(copy, {}, 0.5f);
-    tween::scale(copy, 2, 0.5f).onComplete({this, [this, flying = Handle(copy), name] {
-                                                flyIntoBar(flying, name);
+    tween::scale(copy, 2, 0.5f).onComplete({this, [this, flying = Handle(copy), arrived] {
+                                                flyIntoBar(flying, arrived);
                                             }});
 }
 
-void uiManager::flyIntoBar(Handle<Object> copy, const std::string& name) {
+void uiManager::flyIntoBar(Handle<Object> copy, Callback<> arrived) {
     Vec2 target = beibao->position;
     const int held = itemListName.size();
     if (itemRootShow->active() && held < builtInSlots) target.y = 200 - 100 * static_cast<float>(held);
-    const auto land = [copy, name] {
+    const auto land = [copy, arrived] {
         copy->hide();
         copy->destroy();
-        gameSceneManager::instance->getItem(name);
+        arrived();
     };
     tween::move(copy, target, 0.5f);
     tween::scale(copy, 0, 0.5f).onComplete({this, land});

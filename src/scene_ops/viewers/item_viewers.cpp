@@ -1,0 +1,152 @@
+#include "core/events/click_binding.h"
+#include "core/game/game_manager.h"
+#include "core/panels/panel_manager.h"
+#include "core/sound/audio_manager.h"
+#include "core/text/text_tables.h"
+#include "engine/base/strings.h"
+#include "engine/resources/resources.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scene_ops/items/item_moves.h"
+
+namespace sb {
+
+/// A panel that grows the selected item's picture out of a dimmed background, and shrinks it on "return".
+class ItemViewer : public Component {
+public:
+    static void describe(Schema<ItemViewer>& schema) {
+        schema.child("return", &ItemViewer::btn_return);
+        schema.child("image", &ItemViewer::image);
+        schema.method("show", &ItemViewer::show);
+        schema.method("Click", &ItemViewer::Click);
+    }
+
+    /// Fills the viewer from the selection.
+    virtual void show() = 0;
+
+    void Click(Object& tapped) {
+        if (btn_return != tapped) return;
+        motion.kill();
+        btn_return->hide();
+        audioManager::playButtonSound();
+        motion =
+            tween::scale(image->object(), 0, 0.2f).ease(Ease::InBack).onComplete({this, &ItemViewer::goBack});
+    }
+
+protected:
+    void onEnable() override {
+        if (!isInit) {
+            if (const Handle<Image> background = get<Image>()) background->color.a = 0.7f;
+            image->object().scale = {0, 0};
+        }
+        grow();
+    }
+
+    void onStart() override {
+        btn_return->hide();
+        EventInterface::AddOnEvent(btn_return, object(), "Click", "onClick");
+        show();
+    }
+
+    /// Takes the item's picture from the first of these levels that has one. False when none has.
+    bool showPicture(const std::string& item, const List<int>& levels) {
+        for (const int level : levels) {
+            const SpriteRef picture = resources().sprite(fmt::format("item{}/{}", level, item));
+            if (!picture) continue;
+            image->sprite = picture;
+            image->setNativeSize();
+            return true;
+        }
+        log::error("没有找到资源{}", item);
+        return false;
+    }
+
+    bool isInit = false;
+
+private:
+    void grow() {
+        motion.kill();
+        motion = tween::scale(image->object(), 1, GameManager::sceneAnimTime)
+                     .ease(Ease::OutBack)
+                     .onEnd({btn_return.orNull(), &Object::show});
+    }
+
+    /// The HUD may have closed the viewer while the picture shrank.
+    void goBack() {
+        if (running()) PanelManager::GetInstance().goBackFrom(object());
+    }
+
+    Handle<Object> btn_return;
+    Handle<Image> image;
+    Tween motion;
+};
+SB_COMPONENT_BASE(ItemViewer);
+
+/// The hint pages of one level that are done by reading an item.
+struct allClose {
+    static void describe(RecordSchema<allClose>& schema) {
+        schema.field("itemNames", &allClose::itemNames);
+        schema.field("pages", &allClose::pages);
+    }
+
+    List<std::string> itemNames;
+    List<int> pages;  ///< In the order of `itemNames`.
+};
+
+/// The plain viewer: any item with its name and its description.
+class common_show_zhi final : public ItemViewer {
+public:
+    static void describe(Schema<common_show_zhi>& schema) {
+        schema.child("miaoshu", &common_show_zhi::miaoshu);
+        schema.optionalChild("name", &common_show_zhi::title);
+        schema.field("allCloses", &common_show_zhi::allCloses);
+    }
+
+    void check(ContentReport& report) const override {
+        for (const allClose& level : allCloses) {
+            report.require(level.pages.size() >= level.itemNames.size(),
+                           "allCloses needs a page for each item");
+        }
+    }
+
+    void show() override {
+        const std::string item = selectedItem();
+        if (!isInit || item.empty()) return;
+        miaoshu->text = readItemData::getMiaoshuInfo(item);
+        if (title) title->text = readItemData::getInfo(item);
+        if (showPicture(item, {GameManager::cur_level, 1})) closePage(item);
+    }
+
+private:
+    void onStart() override {
+        isInit = true;
+        ItemViewer::onStart();
+    }
+
+    void closePage(const std::string& item) const {
+        if (!allCloses.hasIndex(GameManager::cur_level - 1)) return;
+        const allClose& level = allCloses[GameManager::cur_level - 1];
+        for (int i = level.itemNames.size() - 1; i >= 0; --i) {
+            if (level.itemNames[i] != item) continue;
+            if (!level.pages.hasIndex(i)) return log::error("allCloses has no page for \"{}\"", item);
+            return GameManager::changeCurPage(level.pages[i]);
+        }
+    }
+
+    Handle<Text> miaoshu;
+    Handle<Text> title;
+    List<allClose> allCloses;  ///< From level 1 on.
+};
+SB_COMPONENT(common_show_zhi);
+
+/// The viewer of items that are only a picture, whose names hold "LookItem".
+class common_show_look final : public ItemViewer {
+    void show() override {
+        const std::string item = selectedItem();
+        if (contains(item, "LookItem")) showPicture(item, {GameManager::cur_level});
+    }
+};
+SB_COMPONENT(common_show_look);
+
+}  // namespace sb
