@@ -6,6 +6,7 @@
 #include "playtest/check/content_check.h"
 #include "playtest/levels/hint_pictures.h"
 #include "playtest/levels/level_runs.h"
+#include "playtest/puzzles/puzzle_runs.h"
 #include "playtest/script/script.h"
 
 namespace sb {
@@ -86,6 +87,8 @@ private:
         if (line_.take("--check")) return add([this] { return checkContent(setup_); });
         if (line_.take("--script"))
             return add([this, path = line_.text()] { return playScript(path, setup_); });
+        if (line_.take("--puzzles"))
+            return add([this, names = words()] { return playPuzzles(names, setup_); });
         if (line_.take("--levels"))
             return add([this, levels = numbers()] { return proveLevels(levels, setup_); });
         if (line_.take("--hints"))

@@ -1,5 +1,6 @@
 #include "playtest/check/content_check.h"
 
+#include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/templates.h"
@@ -13,18 +14,9 @@ List<AddRule::Rule>& rules() {
     return all;
 }
 
-/// Makes a finding of an `Error`, so that one fault does not hide the next.
-void attempt(const std::string& where, Findings& findings, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const Error& error) {
-        findings.add(where, error.what());
-    }
-}
-
 void buildTemplates(Content& content, Findings& findings) {
     for (const std::string& name : resources().names(ResourceKind::Template)) {
-        attempt("", findings, [&] {
+        findings.attempt("", [&] {
             const std::optional<TemplateSource> source = resources().templateSource(name);
             if (!source) fail("cannot read the template \"{}\"", name);
             if (source->name != name || templates().isPartial(name)) return;
@@ -36,10 +28,7 @@ void buildTemplates(Content& content, Findings& findings) {
 void askComponents(const Content& content, Findings& findings) {
     for (const BuiltTemplate& built : content.templates) {
         for (const Component& component : built.top->getAllBelow<Component>()) {
-            const std::string where = built.placeOf(component.object()) + ": " + component.type().name();
-            ContentReport report;
-            attempt(where, findings, [&] { component.check(report); });
-            for (const std::string& problem : report.problems) findings.add(where, problem);
+            findings.ask(component, built.placeOf(component.object()) + ": " + component.type().name());
         }
     }
 }
@@ -51,6 +40,24 @@ const AddRule added(askComponents);
 void Findings::add(const std::string& where, const std::string& problem) {
     const std::string line = where.empty() ? problem : where + ": " + problem;
     if (lines_.insert(line).second) fmt::print(stderr, "{}\n", line);
+}
+
+void Findings::attempt(const std::string& where, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        add(where, error.what());
+    }
+}
+
+void Findings::ask(const Component& component, const std::string& where) {
+    ContentReport report;
+    attempt(where, [&] { component.check(report); });
+    for (const std::string& problem : report.problems) add(where, problem);
+}
+
+int BuiltTemplate::level() const {
+    return name.starts_with("levels/") ? parseInt(split(name, '/')[1]).value_or(0) : 0;
 }
 
 std::string BuiltTemplate::placeOf(const Object& object) const {
@@ -67,8 +74,8 @@ bool checkContent(const Setup& setup) {
         Findings findings;
         Content content{setup};
         buildTemplates(content, findings);
-        for (const AddRule::Rule rule : rules()) attempt("", findings, [&] { rule(content, findings); });
-        attempt("", findings, [&] { session.throwLoggedErrors(); });
+        for (const AddRule::Rule rule : rules()) findings.attempt("", [&] { rule(content, findings); });
+        findings.attempt("", [&] { session.throwLoggedErrors(); });
         *problems = findings.count();
         fmt::print("content: {} templates, {} problems\n", content.templates.size(), *problems);
         return Outcome::Finished;

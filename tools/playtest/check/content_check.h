@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace sb {
 class Findings {
 public:
     void add(const std::string& where, const std::string& problem);
+    /// Makes a finding of an `Error`, so that one fault does not hide the next.
+    void attempt(const std::string& where, const std::function<void()>& work);
+    /// Adds what the component's own `check` finds.
+    void ask(const Component& component, const std::string& where);
     int count() const { return static_cast<int>(lines_.size()); }
 
 private:
@@ -24,6 +29,8 @@ struct BuiltTemplate {
     std::string file;
     std::unique_ptr<Object> top;
 
+    /// The level whose folder it lies in, or 0.
+    int level() const;
     /// The file and the object's path in it, for a finding.
     std::string placeOf(const Object& object) const;
 };

@@ -52,10 +52,13 @@ Script stepsOf(const Data& record) {
 }
 
 Page pageOf(const Data& record, int number) {
-    allowOnly(record,
-              number ? List<std::string>{"needs", "where", "do", "ring"} : List<std::string>{"where", "do"});
-    Page page{number, needsOf(record, number), required(record, "where").asText(), stepsOf(record),
-              {},     record.place()};
+    allowOnly(record, {"needs", "where", "do", "ring", "marker"});
+    Page page{.number = number,
+              .needs = needsOf(record, number),
+              .where = required(record, "where").asText(),
+              .steps = stepsOf(record),
+              .place = record.place()};
+    if (const Data* marker = record.member("marker")) page.marker = marker->asText();
     for (const Data& target : listOf(record, "ring")) page.ring.push_back(target.asText());
     return page;
 }

@@ -11,7 +11,8 @@ struct Page {
     std::string where;
     Script steps;
     List<std::string> ring;
-    std::string place;  ///< "file:line".
+    std::string marker;  ///< The class whose code marks the page, where no field does.
+    std::string place;   ///< "file:line".
 };
 
 /// A way between two panels that the views' own buttons do not show.

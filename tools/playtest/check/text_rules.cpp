@@ -1,0 +1,117 @@
+// Every text that scene data names exists in three languages, can be drawn, and fits where it is shown.
+
+#include <map>
+
+#include "core/text/labels.h"
+#include "core/text/text_tables.h"
+#include "engine/base/strings.h"
+#include "engine/scene/templates.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/text.h"
+#include "playtest/check/content_check.h"
+#include "playtest/game/inspect.h"
+
+namespace sb {
+namespace {
+
+/// A text table, and the label that shows its texts if there is just one.
+struct Table {
+    const char* resource;
+    const char* idColumn;
+    const char* panel = nullptr;
+    const char* label = nullptr;
+};
+
+constexpr Table interfaceTexts{"Data/OtherInfo", "talkID"};
+constexpr Table dialogues{"Data/talkInfo", "talkID", "Prefabs/public/talkPanel", "info/Text"};
+constexpr Table choices{"Data/seleInfo", "选择ID", "Prefabs/public/selePanel", "info/1/Text"};
+constexpr Table tips{"Data/GameTip", "talkID", "Prefabs/public/tipPanel", "info/Text"};
+constexpr Table hints{"Data/config", "Page", "help/helpPanel", "root/infoText"};
+
+/// The fields that hold a text's id, in whichever class. 0 is none.
+constexpr std::pair<const char*, const Table*> idFields[] = {
+    {"talkID", &dialogues}, {"talkId", &dialogues}, {"deadToLiveTalkId", &dialogues},
+    {"SeleID", &choices},   {"tipID", &tips},
+};
+
+/// The rows of each table by id: one for each language.
+class Rows {
+public:
+    const List<Json>& of(const Table& table, int id) {
+        const auto [known, isNew] = byTable_.try_emplace(&table);
+        for (const Json& row : isNew ? tableRows(table.resource, table.idColumn) : List<Json>()) {
+            known->second[row[table.idColumn].integer()].push_back(row);
+        }
+        return known->second[id];
+    }
+
+private:
+    std::map<const Table*, std::map<int, List<Json>>> byTable_;
+};
+
+List<std::string> textsOf(const Json& row, const Table& table) {
+    List<std::string> cells{row["info"].text()};
+    for (int i = 1; !row[fmt::format("info{}", i)].isNull(); ++i)
+        cells.push_back(row[fmt::format("info{}", i)].text());
+    for (const char* answer : {"选A", "选B", "选C", "选D"}) cells.push_back(row[answer].text());
+    cells.removeIf([](const std::string& cell) { return cell.empty(); });
+    for (std::string& cell : cells) {
+        cell = &table == &dialogues || &table == &choices ? split(cell, '|').back()
+                                                          : replaced(cell, "\\n", "\n");
+    }
+    return cells;
+}
+
+void tryOnLabel(Text& label, const Json& row, const Table& table, const std::string& where,
+                Findings& findings) {
+    fonts().preferJapanese(row["国家"].text() == "日本");
+    for (const std::string& text : textsOf(row, table)) {
+        label.text = text;
+        findings.ask(label, where);
+    }
+}
+
+void checkIdsInUse(const Content& content, Findings& findings) {
+    Rows rows;
+    for (const BuiltTemplate& built : content.templates) {
+        for (Component& component : built.top->getAllBelow<Component>()) {
+            const std::string where = built.placeOf(component.object());
+            const auto require = [&](const Table& table, int id) {
+                if (id != 0 && rows.of(table, id).size() < 3) {
+                    findings.add(where,
+                                 fmt::format("{} has no text {} in all three languages", table.resource, id));
+                }
+            };
+            for (const auto& [field, table] : idFields) {
+                if (const int* id = findField<int>(component, field)) require(*table, *id);
+            }
+            const auto* label = dynamic_cast<InterfaceLabel*>(&component);
+            if (!label || !label->get<Text>()) continue;
+            require(interfaceTexts, label->textId);
+            for (const Json& row : rows.of(interfaceTexts, label->textId)) {
+                tryOnLabel(label->get<Text>(), row, interfaceTexts, where, findings);
+            }
+        }
+    }
+}
+
+void checkTablesFit(const Content&, Findings& findings) {
+    for (const Table* table : {&interfaceTexts, &dialogues, &choices, &tips, &hints}) {
+        std::unique_ptr<Object> panel = table->panel ? templates().build(table->panel) : nullptr;
+        if (table->panel && !panel) findings.add(table->panel, "there is no such template");
+        // A label without a size sets no limit, but still knows its glyphs.
+        if (!panel) (panel = std::make_unique<Object>("label"))->add<Text>();
+        Text& label = (panel->get<Text>() ? *panel : *panel->find(table->label)).get<Text>();
+        for (const Json& row : tableRows(table->resource, table->idColumn)) {
+            const std::string level = table == &hints ? row["GameID"].text() + "/" : "";
+            tryOnLabel(label, row, *table,
+                       fmt::format("{} {}{}", table->resource, level, row[table->idColumn].text()), findings);
+        }
+    }
+}
+
+const AddRule idsInUse(checkIdsInUse);
+const AddRule tablesFit(checkTablesFit);
+
+}  // namespace
+}  // namespace sb
