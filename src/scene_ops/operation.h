@@ -80,6 +80,8 @@ protected:
 
     /// Opens the objects of the completion's open list.
     virtual void op1();
+    /// Scales a pop-up to full size and then dims what is behind it; `heldBack` is hidden meanwhile.
+    static void growIn(Object& target, Handle<Object> heldBack = {});
     /// Its sound and its saved state, and then shows it.
     void finishOpening(Object& target);
 

@@ -94,17 +94,21 @@ void baseGuizi::op1() {
         if (const auto popUp = target->get<baseGuizi>();
             popUp && (popUp->isCanClose || popUp->closeBtnClose)) {
             const Handle<Object> heldBack = popUp->closeBtnClose ? popUp->closeBtn : Handle<Object>();
-            const auto arrived = [target, heldBack] {
-                fadeIfDrawn(target, 0.6f, 0.2f);
-                Util::SetActive(heldBack, true);
-            };
-            Util::SetActive(heldBack, false);
             target->scale = {};
-            fadeIfDrawn(target, 0, 0);
-            tween::scale(target, 1, 0.3f).ease(Ease::OutBack).onComplete({target.orNull(), arrived});
+            growIn(target, heldBack);
         }
         finishOpening(target);
     }
+}
+
+void baseGuizi::growIn(Object& target, Handle<Object> heldBack) {
+    const auto arrived = [&target, heldBack] {
+        fadeIfDrawn(target, 0.6f, 0.2f);
+        Util::SetActive(heldBack, true);
+    };
+    Util::SetActive(heldBack, false);
+    fadeIfDrawn(target, 0, 0);
+    tween::scale(target, 1, 0.3f).ease(Ease::OutBack).onComplete({&target, arrived});
 }
 
 void baseGuizi::finishOpening(Object& target) {

@@ -40,7 +40,9 @@ void gameSceneManager::describe(Schema<gameSceneManager>& schema) {
 
 void gameSceneManager::onCreate() {
     instance = this;
-    if (GameManager::cur_level != GameManager::frontEnd) {
+    if (GameManager::cur_level != GameManager::frontEnd && !levelHasPanel("scene1")) {
+        PanelManager::openOnLayer("ui/levels/missing", layer::ui);
+    } else if (GameManager::cur_level != GameManager::frontEnd) {
         const std::string view = fmt::format("scene{}", GameManager::GetCurScene());
         // Read before the view's push overwrites it. A close-up means nothing without its own view.
         if (levelHasPanel(view)) nowTX = GameManager::GetCurSceneTX();

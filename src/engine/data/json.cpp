@@ -53,6 +53,10 @@ Json Json::operator[](std::string_view name) const {
     return member;
 }
 
+int Json::size() const {
+    return isArray() || isObject() ? static_cast<int>(nodeOf(node_).size()) : 0;
+}
+
 List<Json> Json::items() const {
     List<Json> items;
     if (!isArray()) return items;

@@ -24,6 +24,8 @@ public:
 
     /// An object's member.
     Json operator[](std::string_view name) const;
+    /// How many members or items it has.
+    int size() const;
     /// An array's items.
     List<Json> items() const;
 
