@@ -61,7 +61,11 @@ Vec2 Monkey::pointOnSomethingIn(const Object& top) {
         const Rect box = entry.surroundings.place.bounds(object.rect()).intersection(entry.surroundings.clip);
         if (!box.empty()) boxes.push_back(box);
     }
-    return pointIn(boxes.empty() ? Rect::around({}, canvasSize / 2) : boxes[dice_.range(0, boxes.size())]);
+    for (int tries = 0; tries < 20 && !boxes.empty(); ++tries) {
+        const Vec2 point = pointIn(boxes[dice_.range(0, boxes.size())]);
+        if (const Handle<Object> hit = stacking_.hitTest(point); hit && hit->isInside(top)) return point;
+    }
+    return pointIn(Rect::around({}, canvasSize / 2));
 }
 
 }  // namespace sb

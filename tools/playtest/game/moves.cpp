@@ -21,9 +21,7 @@ Component& waitForComponent(Player& player, std::string_view className) {
 
 void openBar(Player& player) {
     if (hud().find("itemRoot")->active()) return;
-    const Component& manager = waitForComponent(player, "uiManager");
-    const Handle<Object> bag = objectField(manager, "openBeibao");
-    player.tap(player.canReach(bag) ? bag : objectField(manager, "beibao"));
+    player.tap(hud().find("beibao"));
     player.settle();
 }
 
@@ -88,10 +86,11 @@ void calmDown(Player& player) {
 }
 
 Handle<Object> wayBack() {
+    const List<std::string> names{"return", "returnBtn", "close", "ok"};
     const Handle<Object> dialogue = openDialogue();
     Handle<Object> last;
     for (Object& object : world().stage().subtree()) {
-        if (object.name != "return" && object.name != "close") continue;
+        if (!names.contains(object.name)) continue;
         if (isOnShow(object) && !(dialogue && object.isInside(*dialogue)) && pointOn(object)) last = object;
     }
     return last;
@@ -114,7 +113,7 @@ void goBack(Player& player) {
 void enterLevel(Player& player, int level) {
     const Component& title = waitForComponent(player, "homePanel");
     player.settle();
-    if (player.isShown("messageBox")) goBack(player);  // The third start asks for a rating.
+    if (player.isShown("messageBox")) player.tap("messageBox/root/ok");  // The third start asks for a rating.
     player.tap(objectField(title, "start_btn"));
 
     const Component& browser = waitForComponent(player, "LevelPanel1");
@@ -130,10 +129,12 @@ void enterLevel(Player& player, int level) {
 }
 
 void leaveLevel(Player& player) {
-    const Handle<Object> home = objectField(waitForComponent(player, "uiManager"), "go_homeBtn");
-    player.tap(home);
-    if (!player.waitUntil([] { return scenes().currentName() == "office"; }))
-        fail("the home button leads nowhere");
+    player.tap(hud().find("Button_setting"));
+    player.tap("goHomeBtn");
+    const auto hasArrived = [] {
+        return scenes().currentName() == "office" || scenes().currentName() == "home";
+    };
+    if (!player.waitUntil(hasArrived)) fail("the home button leads nowhere");
 }
 
 }  // namespace sb

@@ -24,7 +24,7 @@ void goBack(Player& player);
 
 /// From the title screen, through the level browser.
 void enterLevel(Player& player, int level);
-/// Through the HUD, to the office.
+/// Through the HUD's menu.
 void leaveLevel(Player& player);
 
 }  // namespace sb

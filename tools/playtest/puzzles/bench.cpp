@@ -16,7 +16,7 @@ constexpr const char* view = R"(
 scenePanel_common: {Cur_scene: 1, btns: [btn_1]}
 children:
   - {name: wall, size: [1136, 640], color: "#22302f"}
-  - {name: btn_1, size: 200, color: "#35494a"}
+  - {name: btn_1, size: 200, Hotspot: {}}
   - {name: mask, size: [1136, 640], color: "#000000"}
 )";
 

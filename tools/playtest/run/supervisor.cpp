@@ -50,10 +50,16 @@ bool exitedWith(int status, ExitCode code) {
     return WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
-std::string photographFailure(Session& session, std::string name) {
-    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c); }, '-');
+std::string photographFailure(Session& session, const std::string& name) {
+    std::string file = "failed-";
+    for (const unsigned char c : name) {
+        if (std::isalnum(c))
+            file += static_cast<char>(c);
+        else if (file.back() != '-')
+            file += '-';
+    }
     try {
-        return "screenshot: " + session.screenshot("failed-" + name);
+        return "screenshot: " + session.screenshot(file);
     } catch (const Error& error) {
         return fmt::format("no screenshot: {}", error.what());
     }

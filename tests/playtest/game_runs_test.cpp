@@ -1,0 +1,125 @@
+#include <filesystem>
+
+#include "engine/base/strings.h"
+#include "engine/resources/picture_codec.h"
+#include "engine/resources/resource_file.h"
+#include "playtest/tool_test.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The tool on a copy of tests/fixtures/tiny_game, which a test may break.
+class TinyGame : public ToolTest {
+protected:
+    TinyGame() {
+        fs::copy(fs::path(testResourceRoot) / "../../tests/fixtures/tiny_game", folder.path(),
+                 fs::copy_options::recursive);
+        std::string index = "template\tpuzzles/latch\tpuzzles/latch.yaml\n";
+        for (const fs::path& file : fs::directory_iterator(folder.path() / "levels/01")) {
+            if (file.stem() == "walkthrough") continue;
+            for (const char* place : {"levels/01", "game1/scene"}) {
+                index += fmt::format("template\t{0}/{1}\tlevels/01/{1}.yaml\n", place, file.stem().string());
+            }
+        }
+        write("index.tsv", index);
+    }
+
+    std::string run(const std::string& options) {
+        return playtest("--resources . --size 284x160 " + options);
+    }
+
+    /// Runs with one piece of a file replaced.
+    std::string runWith(const std::string& file, const std::string& from, const std::string& to,
+                        const std::string& options) {
+        const std::string text = readResourceFile(folder.path() / file).value();
+        EXPECT_THAT(text, ::testing::HasSubstr(from));
+        write(file, replaced(text, from, to));
+        const std::string said = run(options);
+        write(file, text);
+        return said;
+    }
+
+    const std::string walkthrough = "levels/01/walkthrough.yaml";
+};
+
+TEST_F(TinyGame, TheLevelPassesEveryKindOfRun) {
+    EXPECT_EQ(run("--level 1"), "level 1: 4/4 pages\nexit 0\n");
+    EXPECT_THAT(run("--level 1 --resume"), PassesSaying("(5 starts), level 1: 4/4 pages"));
+    EXPECT_THAT(run("--level 1 --shuffle 1"), PassesSaying("4/4 pages"));
+}
+
+TEST_F(TinyGame, TheLevelSurvivesKills) {
+    for (const char* seed : {"1", "2", "3"}) {
+        const std::string said = run(std::string("--level 1 --kill ") + seed);
+        EXPECT_THAT(said, PassesSaying("4/4 pages"));
+        EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("(0 kills)")));
+    }
+}
+
+TEST_F(TinyGame, EachKindOfRunFindsItsKindOfFault) {
+    EXPECT_THAT(runWith(walkthrough, ", use rag on lock", "", "--level 1"),
+                FailsSaying("walkthrough.yaml:4: page 3: it is not marked"));
+    EXPECT_THAT(runWith("levels/01/s1_guizi2.yaml", "Page: 2", "Page: 3", "--level 1"),
+                FailsSaying("page 2: it is not marked"));
+    EXPECT_THAT(runWith(walkthrough, "needs: [1], ", "", "--level 1 --shuffle 2"),
+                FailsSaying("\"iron_key\" is not in the bar"));
+    EXPECT_THAT(
+        runWith("levels/01/s3_guizi1.yaml", "saveOpenInfoKey: hole", "DefaultValue: false", "--level 1"),
+        FailsSaying("page 3"));
+    EXPECT_THAT(runWith("levels/01/scene2.yaml", "side: right}", "side: right}, active: false", "--level 1"),
+                FailsSaying("the button from scene2 to scene3 is hidden"));
+}
+
+TEST_F(TinyGame, HintPicturesRingTheTargetAndAreMadeOnlyOnce) {
+    const std::string options = "--resources . --hints";
+    ASSERT_THAT(playtest(options), PassesSaying("level 1: 4 hint pictures"));
+    const Pixels picture = decodePicture(readResourceFile(folder.path() / "help/1/4.jpg").value()).value();
+    const Rgba onRing = picture.at(568, 320 - 56);
+    EXPECT_TRUE(onRing.r > 220 && onRing.g > 160 && onRing.b < 130);
+
+    EXPECT_EQ(playtest(options), "exit 0\n");
+    EXPECT_THAT(runWith(walkthrough, "do: tap bolt", "do: tap bolt, ring: knob", "--hints"),
+                FailsSaying("to ring"));
+}
+
+TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {
+    const struct {
+        const char *file, *from, *to, *finding;
+    } faults[] = {
+        {"s1_guizi2", "talkID: 1004", "talkID: 1999", "has no text 1999"},
+        {"s1_guizi2", "OverChangeHelpPage: 2", "DefaultValue: false",
+         "walkthrough.yaml:3: no operation marks"},
+        {"s1_guizi1", "twine, ", "string, ", "\"string\" has no icon"},
+        {"s3_inside", "size: 80", "size: [80, 63]", "80 x 63 is too small"},
+        {"scene1", "at: [200, 0]", "at: [500, 0]", "btn_2: it lies under the HUD"},
+        {"scene2", "scene1, scene3", "scene1, scene9", "opens \"scene9\""},
+    };
+    const std::string sound = run("--check");
+    EXPECT_THAT(sound, FailsSaying("has 4 pages, not 24"));
+    for (const auto& fault : faults) {
+        EXPECT_THAT(sound, ::testing::Not(::testing::HasSubstr(fault.finding)));
+        EXPECT_THAT(runWith(fmt::format("levels/01/{}.yaml", fault.file), fault.from, fault.to, "--check"),
+                    FailsSaying(fault.finding));
+    }
+}
+
+TEST_F(TinyGame, APuzzleIsProvedOnItsBench) {
+    const std::string script = "puzzles/latch.play";
+    EXPECT_THAT(run("--puzzles"), PassesSaying("puzzles/latch: won, restarts, rough play"));
+    EXPECT_THAT(run("--puzzles hinge"), FailsSaying("no puzzle script has \"hinge\""));
+    EXPECT_THAT(runWith(script, "and use twine on click", "", "--puzzles"), FailsSaying("is not solved"));
+    EXPECT_THAT(runWith(script, "and use rag", "use rag", "--puzzles"),
+                FailsSaying("restarting after each action"));
+    EXPECT_THAT(
+        runWith(
+            "puzzles/latch.yaml", "\nchildren:\n",
+            "\nchildren:\n  - {name: trap, active: false, enterTX: {str: nowhere}}\n"
+            "  - {name: loose, at: [300, 0], size: 90, Hotspot: {}, Button: {onClick: {show: ../trap}}}\n",
+            "--puzzles"),
+        FailsSaying("rough play\n  the game logged"));
+}
+
+}  // namespace
+}  // namespace sb
