@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/ui/image_effects.h"
 
 namespace sb {
 
@@ -28,8 +29,23 @@ void Image::draw(DrawList& list, const Affine& place, Color shade) const {
     Rect rect = pictureRect();
     const float part = std::clamp(fill, 0.0f, 1.0f);
     if (part < 1) rect.max.x = mix(rect.min.x, rect.max.x, part);
-    if (sprite && sprite->border() != Border{}) return list.nineSlice(sprite, rect, place, shade);
-    list.quad(sprite, rect, place, shade, {{0, 0}, {part, 1}});
+    const auto drawShifted = [&](Vec2 offset, Color colour) {
+        const Rect shifted{rect.min + offset, rect.max + offset};
+        if (sprite && sprite->border() != Border{}) return list.nineSlice(sprite, shifted, place, colour);
+        list.quad(sprite, shifted, place, colour, {{0, 0}, {part, 1}});
+    };
+
+    for (const auto& component : object().ownedComponents()) {
+        if (component->role() != Role::None || !component->enabled()) continue;
+        const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
+        if (!effect) continue;
+        Color colour = effect->color;
+        colour.a *= shade.a;
+        list.setSilhouette(true);
+        for (const Vec2 offset : effect->offsets()) drawShifted(offset, colour);
+        list.setSilhouette(false);
+    }
+    drawShifted({}, shade);
 }
 
 bool Image::covers(Vec2 point) const {
