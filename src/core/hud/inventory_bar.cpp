@@ -156,6 +156,8 @@ void uiManager::clearSeleObj() {
 void uiManager::heidInventory() {
     if (!itemRootShow->active()) return;
     heidLookItem();
+    // A slide that is cut short must not arrive: it would bring the look button back.
+    tween::killAll(itemRootShow);
     tween::move(itemRootShow, itemRootHeidPos, 0.5f).onComplete({itemRootShow.orNull(), &Object::hide});
 }
 

@@ -35,6 +35,10 @@ SB_COMPONENT(gameSceneManager);
 void gameSceneManager::describe(Schema<gameSceneManager>& schema) {
     schema.field("sceneRoot", &gameSceneManager::sceneRoot);
     schema.field("txRoot", &gameSceneManager::txRoot);
+    schema.field("uiRoot", &gameSceneManager::uiRoot);
+    schema.field("animRoot", &gameSceneManager::animRoot);
+    schema.field("talkRoot", &gameSceneManager::talkRoot);
+    schema.field("UIPanel", &gameSceneManager::UIPanel);
     schema.method("onMagnifierClick", &gameSceneManager::onMagnifierClick);
 }
 

@@ -58,6 +58,12 @@ private:
     void reopenFrontPanel();
     void lookItem();
 
+    // Scene data may name the other layers; the code finds them by path.
+    Handle<Object> uiRoot;
+    Handle<Object> animRoot;
+    Handle<Object> talkRoot;
+    Handle<Object> UIPanel;
+
     Registry GlobalOBJ;
     Registry GlobalOP;
     Handle<Object> seleOBJ;
