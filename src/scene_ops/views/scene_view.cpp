@@ -87,7 +87,13 @@ void scenePanel_common::onStart() {
         if (!btns[i]) return log::error("请设置按钮");
         if (btns[i] != TheDoor) bindOpener(btns[i], fmt::format("s{}_guizi{}", Cur_scene, i + 1), false);
     }
-    for (int i = 0; i < changeSceneBtns.size(); ++i) bindOpener(changeSceneBtns[i], changeSceneName[i], true);
+    for (int i = 0; i < changeSceneBtns.size(); ++i) {
+        if (changeSceneBtns[i] && changeSceneName.hasIndex(i)) {
+            bindOpener(changeSceneBtns[i], changeSceneName[i], true);
+        } else {
+            log::error("{} lacks the button or the name of way out {}", path(), i + 1);
+        }
+    }
     if (const Handle<Image> cover = maskObj->get<Image>()) cover->hit = false;
     initData();
 
