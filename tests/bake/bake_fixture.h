@@ -20,7 +20,9 @@ protected:
         std::string report;
     };
 
-    void write(const std::string& file, std::string_view contents) { writeFile(options.assets / file, contents); }
+    void write(const std::string& file, std::string_view contents) {
+        writeFile(options.assets / file, contents);
+    }
 
     /// Returns how many results had to be made.
     int bake() {

@@ -1,9 +1,9 @@
 #include <thread>
 
+#include <webp/decode.h>
+
 #include "bake/pictures/sheet.h"
 #include "bake_fixture.h"
-
-#include <webp/decode.h>
 
 namespace sb::bake {
 namespace {
@@ -28,7 +28,8 @@ protected:
         Problems problems;
         const Sheet sheet({options.assets / "room.svg"}, Props({options.assets / "props"}, problems), 1);
         const Raster raster = sheet.render(sheet.pictures().at(picture)).value();
-        return raster.pixels()[(y - std::lround(raster.box().y)) * raster.width() + x - std::lround(raster.box().x)];
+        return raster
+            .pixels()[(y - std::lround(raster.box().y)) * raster.width() + x - std::lround(raster.box().x)];
     }
 };
 
@@ -65,7 +66,8 @@ TEST_F(PicturesTest, PartsLeaveTheirSheetAndTakeItsLightOnlyWhereTheyPaint) {
 }
 
 TEST_F(PicturesTest, ASheetsIdsComeFirstButNeverReachIntoAProp) {
-    write("props/kit.svg", svg(paint("brass", "#f00") + paint("wood", "#0f0") + square("id='bell' fill='url(#brass)'")));
+    write("props/kit.svg",
+          svg(paint("brass", "#f00") + paint("wood", "#0f0") + square("id='bell' fill='url(#brass)'")));
     write("room.svg", svg(paint("brass", "#00f") + square("fill='url(#brass)'") +
                           "<g id='bell' data-part=''><use href='#bell'/></g>" +
                           square("id='wood' data-part='' style='fill: url(#wood)'")));
@@ -86,7 +88,8 @@ TEST_F(PicturesTest, AlphaIsStoredStraight) {
 
 TEST_F(PicturesTest, AnEditRedrawsOnlyThePicturesThatShowIt) {
     const auto madeFor = [&](const char* brass, const char* unused, const char* key, const char* light) {
-        write("props/kit.svg", svg(paint("brass", brass) + paint("tin", unused) + square("id='bell' fill='url(#brass)'")));
+        write("props/kit.svg",
+              svg(paint("brass", brass) + paint("tin", unused) + square("id='bell' fill='url(#brass)'")));
         write("room.svg", svg("<text y='40'>7</text><use id='a' data-part='' data-unlit='' href='#bell'/>" +
                               square(fmt::format("id='key' data-part='' fill='{}'", key)) +
                               square(fmt::format("data-light='' opacity='{}'", light))));
@@ -127,7 +130,8 @@ TEST_F(PicturesTest, WhatTheRendererWouldSwallowIsReportedAndTheRestIsBaked) {
         {"i.svg", svg(square("id='a' data-part='1 2 3'")), ":2: data-part=\"1 2 3\" needs 4"},
         {"j.svg", svg(square("id='a'") + "\n" + square("id='a'")), ":3: the id \"a\" is also used"},
         {"k.svg", svg("<g>"), ":2: Start-end tags mismatch"},
-        {"l.svg", svg("<g id='a'><use href='#b'/></g><g id='b'><use href='#a'/></g>"), ":2: refers to itself"},
+        {"l.svg", svg("<g id='a'><use href='#b'/></g><g id='b'><use href='#a'/></g>"),
+         ":2: refers to itself"},
         {"m.svg", svg(""), ":1: the sheet paints nothing"},
         {"props/kit.svg", svg(square("id='unused' fill='url(#gone)'")), ":2: no gradient"},
     });

@@ -13,7 +13,8 @@ class SoundsTest : public BakeTest {
 protected:
     /// A baked sound in one channel, after some SoX effects.
     Samples heard(const std::string& kindAndName, const std::vector<std::string>& effects = {}) const {
-        std::vector<std::string> command{"sox", options.out / listed(kindAndName), "-c", "1", "-t", "f32", "-"};
+        std::vector<std::string> command{"sox", options.out / listed(kindAndName), "-c", "1", "-t", "f32",
+                                         "-"};
         command.insert(command.end(), effects.begin(), effects.end());
         const std::string bytes = runProgram(command);
         Samples sound{1, std::vector<float>(bytes.size() / sizeof(float))};
@@ -32,7 +33,8 @@ TEST_F(SoundsTest, MusicLoopsAtItsLastBarLineAndRingsOnIntoItsStart) {
 }
 
 TEST_F(SoundsTest, LayersAreMixedAtTheirTimesAndLevels) {
-    write("sounds.yaml", "knock: {peak: -6, layers: [{synth: 0.2 sine 400}, {synth: 0.2 sine 400, at: 0.5, gain: -12}]}");
+    write("sounds.yaml",
+          "knock: {peak: -6, layers: [{synth: 0.2 sine 400}, {synth: 0.2 sine 400, at: 0.5, gain: -12}]}");
     bake();
     EXPECT_NEAR(heard("sound music/knock").values.size(), 0.7 * sampleRate, 100);
     EXPECT_NEAR(heard("sound music/knock", {"trim", "0", "0.2"}).peak(), 0.5, 0.03);

@@ -57,7 +57,8 @@ TEST_F(TextsTest, FontsCoverTextsTemplatesAndCodeAndLittleElse) {
     write("text.yaml", "tips: {1: {en: a, zh: 舵, ja: 霧}}");
     bake();
     for (const char* font : {"fonts/sc", "fonts/jp"}) {
-        for (const char32_t character : std::u32string(U"한锚舵霧éЖぬ…")) EXPECT_TRUE(fontHas(font, character));
+        for (const char32_t character : std::u32string(U"한锚舵霧éЖぬ…"))
+            EXPECT_TRUE(fontHas(font, character));
         EXPECT_FALSE(fontHas(font, U'鲸'));
     }
 }

@@ -14,15 +14,19 @@ constexpr const char* usage =
 /// Those of the assets folder that the sheet lies in, or else of the working directory's.
 Path propsFor(const Path& sheet) {
     for (Path up = std::filesystem::absolute(sheet); up.has_relative_path(); up = up.parent_path()) {
-        if (std::filesystem::is_directory(up.parent_path() / "assets/props")) return up.parent_path() / "assets/props";
+        if (std::filesystem::is_directory(up.parent_path() / "assets/props"))
+            return up.parent_path() / "assets/props";
     }
     return "assets/props";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;
-    const std::map<std::string, Path*> folders{{"--assets", &options.assets}, {"--out", &options.out},
-        {"--cache", &options.cache}, {"--code", &options.code}, {"--overlay-of", &options.overlayOf}};
+    const std::map<std::string, Path*> folders{{"--assets", &options.assets},
+                                               {"--out", &options.out},
+                                               {"--cache", &options.cache},
+                                               {"--code", &options.code},
+                                               {"--overlay-of", &options.overlayOf}};
     for (size_t i = 0; i < arguments.size(); i += 2) {
         if (!folders.contains(arguments[i]) || i + 1 == arguments.size()) fail("{}", usage);
         *folders.at(arguments[i]) = arguments[i + 1];

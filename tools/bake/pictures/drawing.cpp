@@ -78,7 +78,8 @@ private:
             if (name == "href" || name == "xlink:href") {
                 attributes += fmt::format(" href=\"#{}\"", follow(element, attribute.value(), tag != "use"));
             } else {
-                attributes += fmt::format(" {}=\"{}\"", name, escaped(withNewUrls(element, attribute.value())));
+                attributes +=
+                    fmt::format(" {}=\"{}\"", name, escaped(withNewUrls(element, attribute.value())));
             }
         }
         return fmt::format("<{0}{1}>{2}</{0}>", tag, attributes, content);

@@ -20,7 +20,8 @@ void renderInto(const Path& entry, const Sheet& sheet, const Picture& picture) {
     const auto save = [&](int tile, const Raster& raster, const Box& box) {
         const Encoded file = encode(raster);
         writeFile(entry / std::to_string(tile), file.bytes);
-        contents += fmt::format("{} {} {} {} {} {}\n", tile, file.extension, box.x, box.y, box.width, box.height);
+        contents +=
+            fmt::format("{} {} {} {} {} {}\n", tile, file.extension, box.x, box.y, box.width, box.height);
     };
     if (const auto raster = sheet.render(picture)) {
         const Box& box = raster->box();
@@ -29,7 +30,8 @@ void renderInto(const Path& entry, const Sheet& sheet, const Picture& picture) {
         if (columns > raster->width() || rows > raster->height()) fail("the tiles are smaller than a pixel");
         for (int tile = 0; tile < columns * rows; ++tile) {
             const int column = tile % columns, row = tile / columns;
-            const int left = raster->width() * column / columns, right = raster->width() * (column + 1) / columns;
+            const int left = raster->width() * column / columns,
+                      right = raster->width() * (column + 1) / columns;
             const int top = raster->height() * row / rows, bottom = raster->height() * (row + 1) / rows;
             const double width = box.width / columns, height = box.height / rows;
             save(tile + 1, raster->cut({left, top, right - left, bottom - top}),
@@ -42,9 +44,9 @@ void renderInto(const Path& entry, const Sheet& sheet, const Picture& picture) {
 std::string indexFields(const std::string& file, const Box& box, const Box& frame,
                         const std::array<double, 4>& slice) {
     std::string fields = file;
-    for (const double value : {box.width, box.height, box.x + box.width / 2 - frame.x - frame.width / 2,
-                               frame.y + frame.height / 2 - box.y - box.height / 2, slice[0], slice[1],
-                               slice[2], slice[3]}) {
+    for (const double value :
+         {box.width, box.height, box.x + box.width / 2 - frame.x - frame.width / 2,
+          frame.y + frame.height / 2 - box.y - box.height / 2, slice[0], slice[1], slice[2], slice[3]}) {
         // Adding zero turns "-0" into "0".
         fields += fmt::format("\t{:.7g}", std::round(value * 1000) / 1000 + 0.0);
     }
@@ -52,8 +54,8 @@ std::string indexFields(const std::string& file, const Box& box, const Box& fram
 }
 
 void bakePicture(const std::string& sheetName, const Sheet& sheet, const Picture& picture, Workshop& shop) {
-    const Path entry =
-        shop.cache.entry(sheet.inputsOf(picture), [&](const Path& draft) { renderInto(draft, sheet, picture); });
+    const Path entry = shop.cache.entry(sheet.inputsOf(picture),
+                                        [&](const Path& draft) { renderInto(draft, sheet, picture); });
 
     const bool takesAliases = !picture.id.empty() || sheet.pictures().size() == 1;
     std::istringstream contents(readFile(entry / contentsFile));
@@ -81,8 +83,9 @@ Jobs pictureJobs(const Source& source, const Props& props, Workshop& shop) {
     const auto sheet = std::make_shared<const Sheet>(source, props, pixelsPerUnit);
     Jobs jobs;
     for (const Picture& picture : sheet->pictures()) {
-        jobs.push_back({picture.place,
-                        [name = source.name(), sheet, &picture, &shop] { bakePicture(name, *sheet, picture, shop); }});
+        jobs.push_back({picture.place, [name = source.name(), sheet, &picture, &shop] {
+                            bakePicture(name, *sheet, picture, shop);
+                        }});
     }
     return jobs;
 }
@@ -95,7 +98,8 @@ std::vector<std::string> preview(const Path& file, const Path& propsFolder, cons
         std::vector<std::optional<Raster>> layers(sheet.pictures().size());
         Jobs jobs;
         for (size_t i = 0; i < layers.size(); ++i) {
-            jobs.push_back({sheet.pictures()[i].place, [&, i] { layers[i] = sheet.render(sheet.pictures()[i]); }});
+            jobs.push_back(
+                {sheet.pictures()[i].place, [&, i] { layers[i] = sheet.render(sheet.pictures()[i]); }});
         }
         runJobs(std::move(jobs), problems);
 

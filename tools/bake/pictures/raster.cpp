@@ -99,13 +99,15 @@ void Raster::draw(const std::string& drawing, const Box& frame) {
     if (contains(drawing, "<text")) std::call_once(fontsChosen, useOwnFontsOnly);
 
     // Filters cost as much as the outer view box is large. The inner one keeps the meaning of percentages.
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none" )"
-        R"(font-family="DejaVu Serif" xml:lang="en">)",
-        box_.x, box_.y, box_.width, box_.height) + fmt::format(
-        R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" overflow="visible">)"
-        "{4}</svg></svg>",
-        frame.x, frame.y, frame.width, frame.height, drawing);
+    const std::string document =
+        fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none" )"
+            R"(font-family="DejaVu Serif" xml:lang="en">)",
+            box_.x, box_.y, box_.width, box_.height) +
+        fmt::format(
+            R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" overflow="visible">)"
+            "{4}</svg></svg>",
+            frame.x, frame.y, frame.width, frame.height, drawing);
 
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> handle(

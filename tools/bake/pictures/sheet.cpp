@@ -76,12 +76,15 @@ Sheet::Sheet(const Source& source, const Props& props, double scale) : scale_(sc
         part.id = node.attribute("id").value();
         if (part.id.empty()) failAt(part.place, "a part needs an id");
         if (node.attribute("data-light")) failAt(part.place, "a part cannot be a light as well");
-        if (!trimmed(node.attribute("data-part").value()).empty()) part.box = boxIn({&file, node}, "data-part");
+        if (!trimmed(node.attribute("data-part").value()).empty())
+            part.box = boxIn({&file, node}, "data-part");
     }
 }
 
 std::string Sheet::inputsOf(const Picture& picture) const {
-    const std::string extent = picture.id.empty() ? "sheet" : picture.box ? describe(*picture.box) : "cropped";
+    const std::string extent = picture.id.empty() ? "sheet"
+                               : picture.box      ? describe(*picture.box)
+                                                  : "cropped";
     return fmt::format("picture {} in {} at {}, {} x {} tiles\n{}\n{}", extent, describe(frame_), scale_,
                        picture.columns, picture.rows, picture.drawing, picture.lit ? lightDrawing_ : "");
 }

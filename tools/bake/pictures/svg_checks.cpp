@@ -1,7 +1,7 @@
 #include "bake/pictures/svg_checks.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "engine/base/error.h"

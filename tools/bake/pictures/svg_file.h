@@ -5,8 +5,8 @@
 
 #include <pugixml.hpp>
 
-#include "bake/problems.h"
 #include "bake/files.h"
+#include "bake/problems.h"
 
 namespace sb::bake {
 

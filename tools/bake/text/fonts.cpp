@@ -33,7 +33,8 @@ Face openFace(unsigned index) {
 std::string subset(unsigned index, const std::u32string& characters) {
     const std::unique_ptr<hb_subset_input_t, decltype(&hb_subset_input_destroy)> input(
         hb_subset_input_create_or_fail(), hb_subset_input_destroy);
-    for (const char32_t character : characters) hb_set_add(hb_subset_input_unicode_set(input.get()), character);
+    for (const char32_t character : characters)
+        hb_set_add(hb_subset_input_unicode_set(input.get()), character);
     // Without the regional and vertical variants, which the game never asks for.
     hb_set_t* features = hb_subset_input_set(input.get(), HB_SUBSET_SETS_LAYOUT_FEATURE_TAG);
     hb_set_clear(features);
@@ -61,12 +62,12 @@ Jobs fontJobs(std::string_view text, Workshop& shop) {
 
     const auto job = [&](const std::string& name, unsigned face) {
         return Job{collection, [=, &shop] {
-            const Path entry =
-                shop.cache.entry(fmt::format("font {} {}", face, encodeUtf8(characters)),
-                                 [&](const Path& draft) { writeFile(draft / "font", subset(face, characters)); });
-            shop.tree.copy(entry / "font", name + ".otf");
-            shop.tree.list("font", name, name + ".otf", collection);
-        }};
+                       const Path entry = shop.cache.entry(
+                           fmt::format("font {} {}", face, encodeUtf8(characters)),
+                           [&](const Path& draft) { writeFile(draft / "font", subset(face, characters)); });
+                       shop.tree.copy(entry / "font", name + ".otf");
+                       shop.tree.list("font", name, name + ".otf", collection);
+                   }};
     };
     return {job("fonts/sc", chineseFace), job("fonts/jp", japaneseFace)};
 }

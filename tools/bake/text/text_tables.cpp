@@ -35,10 +35,10 @@ struct Entry {
 
     std::string text(const YAML::Node& node, const Language& language, const char* extraKey = nullptr) const {
         if (extraKey) {
-yaml.allowKeys(node, {"en", "zh", "ja", extraKey});
-} else {
-yaml.allowKeys(node, {"en", "zh", "ja"});
-}
+            yaml.allowKeys(node, {"en", "zh", "ja", extraKey});
+        } else {
+            yaml.allowKeys(node, {"en", "zh", "ja"});
+        }
         const std::string text = yaml.text(node, language.key);
         checkGlyphs(text);
         return text;
@@ -57,7 +57,8 @@ Row interfaceRow(const Entry& entry, const Language& language) {
 }
 
 Row tipRow(const Entry& entry, const Language& language) {
-    return {{"国家", language.helpCountry}, {"talkID", entry.id(1)}, {"info", entry.text(entry.value, language)}};
+    return {
+        {"国家", language.helpCountry}, {"talkID", entry.id(1)}, {"info", entry.text(entry.value, language)}};
 }
 
 Row hintRow(const Entry& entry, const Language& language) {
@@ -85,7 +86,8 @@ Row choiceRow(const Entry& entry, const Language& language) {
     if (count < 2 || count > 4) fail("a choice is a list of two to four answers");
     Row row{{"国家", language.country}, {"选择ID", entry.id(1)}};
     for (size_t i = 0; i < 4; ++i) {
-        row[fmt::format("选{}", "ABCD"[i])] = i < count ? entry.numbered(entry.value[i], language, "then") : "";
+        row[fmt::format("选{}", "ABCD"[i])] =
+            i < count ? entry.numbered(entry.value[i], language, "then") : "";
     }
     return row;
 }
