@@ -1,16 +1,10 @@
 #include "core/save/resets.h"
 
-#include <utility>
-
-#include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
 #include "core/game/singleton.h"
 #include "core/save/comma_list.h"
 #include "core/save/records.h"
-#include "core/sound/audio_manager.h"
-#include "core/text/labels.h"
 #include "engine/storage/preferences.h"
-#include "engine/tween/tween.h"
 
 namespace sb {
 namespace {
@@ -54,33 +48,14 @@ std::string GameInfoDataManager::GetAllDontDestoryInventory() {
 
 void reData::describe(Schema<reData>& schema) {
     schema.field("level", &reData::level);
-    schema.child("root", &reData::root);
-    schema.child("root/close", &reData::close_btn);
-    schema.child("root/quxiao", &reData::cancel_btn);
-    schema.child("root/yes", &reData::YES_btn);
     schema.method("SetLevel", &reData::SetLevel);
 }
 
-void reData::onStart() {
-    tween::scale(root, 1, 0.4f).ease(Ease::OutBack);
-    for (Object& button : {close_btn, cancel_btn, YES_btn}) {
-        NewEventInterface::AddOnEvent(button, {this, &reData::Click});
+void reData::answered(bool confirmed) {
+    for (int each = 1; each <= GameManager::Max_level; ++each) {
+        if (confirmed && (level == 0 || level == each)) GameInfoDataManager::deleLevelData(each);
     }
-    setLabel(root->find("Text"), 36);
-    setLabel(root->find("Text1"), 9);
-    setLabel(YES_btn->find("Text"), 10);
-    setLabel(cancel_btn->find("Text"), 11);
-}
-
-void reData::Click(Object& button) {
-    // As the dialog shrinks, its confirm button can pass under a second tap on another.
-    if (std::exchange(closing, true)) return;
-    if (YES_btn == button) {
-        const int last = level == 0 ? GameManager::Max_level : level;
-        for (int wiped = level == 0 ? 1 : level; wiped <= last; ++wiped) GameInfoDataManager::deleLevelData(wiped);
-    }
-    audioManager::playButtonSound();
-    tween::scale(root, 0, 0.4f).ease(Ease::InBack).onComplete({&object(), &Object::destroy});
+    dismiss();
 }
 
 void reData::clearAllData() {
@@ -91,8 +66,9 @@ void reData::clearAllData() {
 void reData::clearPrefsData() {
     deleKeysData("allTownKey");
     deleKeysData("taskManagerText");
-    for (const char* key : {"MainMuisc", "TownPos", "PlayerPos", "deadTimer", "s16Position", "s5Position", "s6Position",
-                            "g1_showDJS", "IsPassOver", "IsPassOver_7", "startTalkOne", "curLevel", "curPassLevel"}) {
+    for (const char* key :
+         {"MainMuisc", "TownPos", "PlayerPos", "deadTimer", "s16Position", "s5Position", "s6Position",
+          "g1_showDJS", "IsPassOver", "IsPassOver_7", "startTalkOne", "curLevel", "curPassLevel"}) {
         prefs().remove(key);
     }
     for (int level = 1; level <= GameManager::Max_level; ++level) {

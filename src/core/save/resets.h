@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "core/save/reset_dialog.h"
 
 namespace sb {
 
@@ -21,14 +21,13 @@ private:
 };
 
 /// The dialog that asks before levels are wiped, and the full reset of the game.
-class reData final : public Component {
+class reData final : public ResetDialog {
 public:
     int level = 0;  ///< The level to wipe; 0 for every one.
 
     static void describe(Schema<reData>& schema);
 
     void SetLevel(int wiped) { level = wiped; }
-    void Click(Object& button);
 
     /// All progress goes. The launch count, the rating mark, the registries and the achievements stay.
     static void clearAllData();
@@ -37,13 +36,8 @@ public:
     static void deleKeysData(const std::string& listKey);
 
 private:
-    void onStart() override;
-
-    Handle<Object> root;
-    Handle<Object> close_btn;
-    Handle<Object> cancel_btn;
-    Handle<Object> YES_btn;
-    bool closing = false;
+    void onStart() override { open(36); }
+    void answered(bool confirmed) override;
 };
 
 }  // namespace sb

@@ -15,10 +15,6 @@ std::optional<NumberedText> NumberedText::parse(const std::string& cell) {
     return NumberedText{*number, fields[1]};
 }
 
-void talkInfos::onStart() {
-    if (langhuageDire.empty()) newRead();
-}
-
 void talkInfos::newRead() {
     for (const Json& row : tableRows("Data/talkInfo", "国家")) {
         if (row["talkID"].isNull() || row["info"].isNull() || row["info1"].isNull()) break;
@@ -29,10 +25,6 @@ void talkInfos::newRead() {
         }
         langhuageDire.add(row["talkID"].text(), row, lines);
     }
-}
-
-void seleInfos::onStart() {
-    if (langhuageDire.empty()) newRead();
 }
 
 void seleInfos::newRead() {

@@ -16,30 +16,32 @@ struct NumberedText {
     std::string text;
 };
 
-/// Loads the conversations, once a run.
-class talkInfos final : public Component {
+/// Has `Loader::newRead` fill a table of its own, once a run.
+template <class Loader>
+class DialogueTable : public Component {
 public:
-    /// The lines in the device's language. A miss is logged and gives none.
+    /// In the device's language. A miss is logged and gives none.
     static List<std::string> getTalkList(int id) { return langhuageDire.texts(id); }
-    static void newRead();
+
+protected:
+    static inline TextTable langhuageDire{"USA", TextTable::Winner::FirstRow, TextTable::noSuchTalk};
 
 private:
-    void onStart() override;
-
-    static inline TextTable langhuageDire{"USA", TextTable::Winner::FirstRow, TextTable::noSuchTalk};
+    void onStart() override {
+        if (langhuageDire.empty()) Loader::newRead();
+    }
 };
 
-/// Loads the choices, once a run.
-class seleInfos final : public Component {
+/// Loads the lines of the conversations.
+class talkInfos final : public DialogueTable<talkInfos> {
 public:
-    /// The four answers in the device's language. A miss is logged and gives none.
-    static List<std::string> getTalkList(int id) { return langhuageDire.texts(id); }
     static void newRead();
+};
 
-private:
-    void onStart() override;
-
-    static inline TextTable langhuageDire{"USA", TextTable::Winner::FirstRow, TextTable::noSuchTalk};
+/// Loads the four answers of each choice.
+class seleInfos final : public DialogueTable<seleInfos> {
+public:
+    static void newRead();
 };
 
 }  // namespace sb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace sb {
+
+/// A dialog that warns before progress is lost, and takes one answer.
+class ResetDialog : public Component {
+public:
+    static void describe(Schema<ResetDialog>& schema);
+
+    void Click(Object& button);
+
+protected:
+    /// Scales it open, with that interface text as its question.
+    void open(int questionId);
+    virtual void answered(bool confirmed) = 0;
+    /// With the button sound.
+    void dismiss();
+
+private:
+    Handle<Object> root;
+    Handle<Object> close_btn;
+    Handle<Object> cancel_btn;
+    Handle<Object> YES_btn;
+    bool hasAnswer = false;
+};
+
+}  // namespace sb
