@@ -108,6 +108,16 @@ TEST_F(Put, CompletesOnceWhateverFrameTheGameEndsAt) {
     }
 }
 
+TEST_F(Put, OneCutOffInAViewFindsTheBarFilledWhenItCompletes) {
+    addView(1, R"([{name: op, use: ui/put, with: {item: key, box: [500, 250, 100, 100]},
+                    putItem_op: {overDesotryItemNameList: note, overGetItemNameList: prize}}])");
+    enterLevel();
+    giveAll("key,note");
+    put("key");
+    restartGame();
+    EXPECT_EQ(bar(), "prize");
+}
+
 TEST_F(Put, CompletesBehindAClosedCloseUp) {
     openPut("putItem_op", "key", "putFlyAnim: true, animPut: true");
     give("key");

@@ -1,5 +1,6 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
+#include "core/hud/hud.h"
 #include "core/panels/panel_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/text/text_tables.h"
@@ -114,7 +115,7 @@ public:
         const std::string item = selectedItem();
         if (!isInit || item.empty()) return;
         miaoshu->text = readItemData::getMiaoshuInfo(item);
-        if (title) title->text = readItemData::getInfo(item);
+        if (title) showName(item);
         if (showPicture(item, {GameManager::cur_level, 1})) closePage(item);
     }
 
@@ -122,6 +123,12 @@ private:
     void onStart() override {
         isInit = true;
         ItemViewer::onStart();
+    }
+
+    void showName(const std::string& item) {
+        title->text = readItemData::getInfo(item);
+        // The HUD's caption would lie across the title and say the same.
+        if (ShowText::instance) ShowText::instance->heidText();
     }
 
     void closePage(const std::string& item) const {
