@@ -159,6 +159,8 @@ TEST_F(Dialogue, AChoiceRecordsItsConsequenceOpensItsObjectAndStartsItsConversat
     )");
     EXPECT_EQ(words("info/3/Text"), "Leave");
     EXPECT_FALSE(isShown("info/4"));
+    EXPECT_FALSE(canReach("info/2"));
+    settle();
     screenshot("choice");
     tap("info/2");
     EXPECT_TRUE(isShown("knocked") && !isShown("waited") && !isShown("info/2"));
