@@ -3,16 +3,6 @@
 #include "engine/storage/preferences.h"
 
 namespace sb {
-namespace {
-
-bool registerIn(const char* key, const std::string& id) {
-    const std::string list = prefs().getString(key);
-    if (id.empty() || commaList::has(list, id)) return false;
-    prefs().setString(key, commaList::appended(list, id));
-    return true;
-}
-
-}  // namespace
 
 int GameManager::pageCountOf(int level) {
     static const List<int> counts{24, 31, 20, 20, 23, 27, 29, 29, 37, 30, 35, 22, 85, 47, 65, 55};
@@ -68,15 +58,15 @@ void GameManager::deleAllEvent() {
 }
 
 bool GameManager::regestCLPKey(const std::string& collectible) {
-    return registerIn("allclpItems", collectible);
+    return commaList::registerInPreference("allclpItems", collectible);
 }
 
 bool GameManager::regestEndEventKey(const std::string& ending) {
-    return registerIn("EndEventKey", ending);
+    return commaList::registerInPreference("EndEventKey", ending);
 }
 
 bool GameManager::regestKey(const std::string& achievement) {
-    return registerIn("CJManagerText", achievement);
+    return commaList::registerInPreference("CJManagerText", achievement);
 }
 
 }  // namespace sb
