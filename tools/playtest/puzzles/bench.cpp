@@ -71,15 +71,18 @@ std::string flagOverride(const Object& puzzle, const Component& operation) {
 
 std::string closeUpFor(const PuzzleScript& script) {
     std::string members = fmt::format(R"(use: "{}", with: {})", script.templateName, script.parameters);
-    resources().addTemplate("bench", "{" + members + "}");
-    const std::unique_ptr<Object> puzzle = templates().build("bench");
+    const auto inCloseUp = [&] { return "{use: ui/closeup, children: [{name: puzzle, " + members + "}]}"; };
+    // In its close-up already, so that a parameter can name "/return".
+    resources().addTemplate("bench", inCloseUp());
+    const std::unique_ptr<Object> trial = templates().build("bench");
+    const Handle<Object> puzzle = trial->find("root/puzzle");
     if (script.completes())
         members += ", " + flagOverride(*puzzle, completingOperation(*puzzle, script.completion));
 
     for (const Component& component : puzzle->getAll<Component>()) {
         if (contains(component.type().name(), "guiziContl")) return "{" + members + "}";
     }
-    return "{use: ui/closeup, children: [{name: puzzle, " + members + "}]}";
+    return inCloseUp();
 }
 
 }  // namespace
