@@ -5,7 +5,11 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 
 # The arguments of one playtest run on each line.
 runs() {
-    find tests assets -name '*.play' -printf '--script "%p"\n' | sort
+    # Fixtures are played by the tests that they belong to, and a puzzle's script needs its puzzle set up.
+    find tests assets \( -path tests/fixtures -o -path assets/puzzles \) -prune \
+        -o -name '*.play' -printf '--script "%p"\n' | sort
+    echo --puzzles
+    echo --levels
 }
 
 play_one() {
