@@ -11,6 +11,7 @@ SB_COMPONENT(click_by_one_by);
 
 void OrderedPresses::describe(Schema<OrderedPresses>& schema) {
     schema.field("Answerstr", &OrderedPresses::Answerstr);
+    schema.method<bool(const std::string&), OrderedPresses>("check", &OrderedPresses::check);
 }
 
 void OrderedPresses::check(ContentReport& report) const {
