@@ -38,13 +38,15 @@ void GameTest::boot() {
 }
 
 void GameTest::installTemplates() {
-    for (const auto& [name, yaml] : panels_) resources().addTemplate(gameSceneManager::panelFolder() + name, yaml);
+    for (const auto& [name, yaml] : panels_)
+        resources().addTemplate(gameSceneManager::panelFolder() + name, yaml);
     for (const auto& [name, yaml] : templates_) resources().addTemplate(name, yaml);
     templates().freeUnused();
 }
 
 void GameTest::addView(int number, const std::string& yaml) {
-    panels_[fmt::format("scene{}", number)] = wholeTemplate(fmt::format("use: ui/view\nwith: {{number: {}}}", number), yaml);
+    panels_[fmt::format("scene{}", number)] =
+        wholeTemplate(fmt::format("use: ui/view\nwith: {{number: {}}}", number), yaml);
     installTemplates();
 }
 

@@ -44,7 +44,8 @@ CommandRun runOfSide(const std::shared_ptr<Pairing>& pairing, int side) {
 
 }  // namespace
 
-CommandRun::CommandRun(CommandObserver observer) : state_(std::make_shared<State>(State{std::move(observer)})) {}
+CommandRun::CommandRun(CommandObserver observer)
+    : state_(std::make_shared<State>(State{std::move(observer)})) {}
 
 CommandObserver CommandRun::end() const {
     const std::shared_ptr<State> state = state_;

@@ -111,7 +111,8 @@ void CommandHandler::startWhenIdle(Job job) {
         waiter->keepAcrossScenes();
     }
     const auto idle = [this] {
-        return std::ranges::all_of(ActionQueueDic, [](const auto& queue) { return queue.ActionQueue.empty(); });
+        return std::ranges::all_of(ActionQueueDic,
+                                   [](const auto& queue) { return queue.ActionQueue.empty(); });
     };
     atFirstFrameWhen(*waiter, idle, [this, job = std::move(job)] {
         startCommand(job.command, traced(job));

@@ -60,7 +60,8 @@ public:
 
     bool remove(Component& obj) {
         const std::lock_guard lock(monitor);
-        for (auto& [eventname, pairs] : events) pairs.removeIf([&](const Pair& pair) { return pair.obj == obj; });
+        for (auto& [eventname, pairs] : events)
+            pairs.removeIf([&](const Pair& pair) { return pair.obj == obj; });
         return true;
     }
 
@@ -123,40 +124,70 @@ Direction out("Out");
 
 }  // namespace
 
-bool Event::registerIn(Name eventname, Component& obj, Name funcname) { return in.add(eventname, obj, funcname); }
+bool Event::registerIn(Name eventname, Component& obj, Name funcname) {
+    return in.add(eventname, obj, funcname);
+}
 
-bool Event::registerOut(Name eventname, Component& obj, Name funcname) { return out.add(eventname, obj, funcname); }
+bool Event::registerOut(Name eventname, Component& obj, Name funcname) {
+    return out.add(eventname, obj, funcname);
+}
 
-bool Event::deregisterIn(Name eventname, Component& obj, Name funcname) { return in.remove(eventname, {obj, funcname}); }
+bool Event::deregisterIn(Name eventname, Component& obj, Name funcname) {
+    return in.remove(eventname, {obj, funcname});
+}
 
-bool Event::deregisterOut(Name eventname, Component& obj, Name funcname) { return out.remove(eventname, {obj, funcname}); }
+bool Event::deregisterOut(Name eventname, Component& obj, Name funcname) {
+    return out.remove(eventname, {obj, funcname});
+}
 
-bool Event::deregisterIn(Component& obj) { return in.remove(obj); }
+bool Event::deregisterIn(Component& obj) {
+    return in.remove(obj);
+}
 
-bool Event::deregisterOut(Component& obj) { return out.remove(obj); }
+bool Event::deregisterOut(Component& obj) {
+    return out.remove(obj);
+}
 
-bool Event::hasRegisterIn(Name eventname) { return in.has(eventname); }
+bool Event::hasRegisterIn(Name eventname) {
+    return in.has(eventname);
+}
 
-bool Event::hasRegisterOut(Name eventname) { return out.has(eventname); }
+bool Event::hasRegisterOut(Name eventname) {
+    return out.has(eventname);
+}
 
-void Event::fireIn(Name eventname, const Arguments& args) { in.fire(eventname, args); }
+void Event::fireIn(Name eventname, const Arguments& args) {
+    in.fire(eventname, args);
+}
 
-void Event::fireOut(Name eventname, const Arguments& args) { out.fire(eventname, args); }
+void Event::fireOut(Name eventname, const Arguments& args) {
+    out.fire(eventname, args);
+}
 
 void Event::fireAll(Name eventname, const Arguments& args) {
     fireIn(eventname, args);
     fireOut(eventname, args);
 }
 
-void Event::processInEvents() { in.process(); }
+void Event::processInEvents() {
+    in.process();
+}
 
-void Event::processOutEvents() { out.process(); }
+void Event::processOutEvents() {
+    out.process();
+}
 
-void Event::pause() { out.paused = true; }
+void Event::pause() {
+    out.paused = true;
+}
 
-void Event::resume() { out.paused = false; }
+void Event::resume() {
+    out.paused = false;
+}
 
-bool Event::isPause() { return out.paused; }
+bool Event::isPause() {
+    return out.paused;
+}
 
 void Event::clear() {
     out.clearRegistrations();
@@ -169,8 +200,12 @@ void Event::clearFiredEvents() {
     in.clearFired();
 }
 
-void Event::monitor_Enter(const void* obj) { monitorOf(obj).lock(); }
+void Event::monitor_Enter(const void* obj) {
+    monitorOf(obj).lock();
+}
 
-void Event::monitor_Exit(const void* obj) { monitorOf(obj).unlock(); }
+void Event::monitor_Exit(const void* obj) {
+    monitorOf(obj).unlock();
+}
 
 }  // namespace sb::GameTool

@@ -16,7 +16,8 @@ void BitmapText::draw(DrawList& list, const Affine& place, Color shade) const {
     if (!font) return;
     Vec2 pen = area().min;
     for (const char32_t code : decodeUtf8(text)) {
-        const auto found = std::ranges::find(font->characters, static_cast<int>(code), &BitmapFont::Character::index);
+        const auto found =
+            std::ranges::find(font->characters, static_cast<int>(code), &BitmapFont::Character::index);
         if (found == font->characters.end()) continue;
         const auto& [index, uv, uvSize, vertices, advance] = *found;
         list.quad(font->sprite, {pen + vertices.min, pen + vertices.max}, place, shade,

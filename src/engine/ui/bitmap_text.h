@@ -10,8 +10,8 @@ class BitmapFont final : public Component {
 public:
     struct Character {
         int index = 0;
-        Vec2 uv;      ///< The top left corner in the picture.
-        Vec2 uvSize;  ///< From there, so its height is negative.
+        Vec2 uv;        ///< The top left corner in the picture.
+        Vec2 uvSize;    ///< From there, so its height is negative.
         Rect vertices;  ///< From the pen.
         float advance = 0;
     };

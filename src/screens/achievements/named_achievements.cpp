@@ -56,9 +56,8 @@ public:
     void showDetail(int id) {
         setLabel(showText->object(), id);
         timerManager::cancelTimer(timeID);
-        fadeDetail(1).onComplete({this, [this] {
-                                      timeID = timerManager::addTimer(3, {this, [this] { fadeDetail(0); }});
-                                  }});
+        fadeDetail(1).onComplete(
+            {this, [this] { timeID = timerManager::addTimer(3, {this, [this] { fadeDetail(0); }}); }});
     }
 
 private:
@@ -145,7 +144,8 @@ private:
         };
         GameManager::showCJ(CJName);
         for (const auto& [level, achievement, ending] : endings) {
-            if (level == GameManager::cur_level && achievement == CJName) GameManager::regestEndEventKey(ending);
+            if (level == GameManager::cur_level && achievement == CJName)
+                GameManager::regestEndEventKey(ending);
         }
         onOpen();
     }

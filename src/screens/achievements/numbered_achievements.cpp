@@ -117,7 +117,8 @@ private:
 
     void onStart() override {
         EventInterface::AddOnEvent(object(), object(), "Click", "onClick");
-        for (Object& entry : root->children()) EventInterface::AddOnEvent(entry, object(), "Click", "onClick");
+        for (Object& entry : root->children())
+            EventInterface::AddOnEvent(entry, object(), "Click", "onClick");
     }
 
     static void showEntry(Object& entry, int id) {

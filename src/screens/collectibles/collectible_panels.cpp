@@ -59,7 +59,8 @@ private:
         lastBtn->hide();
         nextBtn->hide();
         cur_maxShow = std::clamp(cur_maxShow + pages, 1, index);
-        tween::moveX(content, -weight * (cur_maxShow - 1), 0.5f).onComplete({this, &showCLPPanel_home::showBtn});
+        tween::moveX(content, -weight * (cur_maxShow - 1), 0.5f)
+            .onComplete({this, &showCLPPanel_home::showBtn});
     }
 
     void showBtn() {

@@ -9,7 +9,9 @@ namespace sb {
 /// A step that opens a template over the level each time it is enabled.
 class CutSceneStep : public baseGuizi {
 public:
-    static void describe(Schema<CutSceneStep>& schema) { schema.field("showUIPath", &CutSceneStep::showUIPath); }
+    static void describe(Schema<CutSceneStep>& schema) {
+        schema.field("showUIPath", &CutSceneStep::showUIPath);
+    }
 
 protected:
     Handle<Object> open(const std::string& resource, const char* defaultLayer) const {

@@ -2,8 +2,8 @@
 #include "core/save/comma_list.h"
 #include "core/util.h"
 #include "engine/storage/preferences.h"
-#include "scene_ops/operation.h"
 #include "scene_ops/items/item_pictures.h"
+#include "scene_ops/operation.h"
 #include "screens/gallery.h"
 
 namespace sb {
