@@ -16,7 +16,9 @@ protected:
     TinyGame() {
         fs::copy(fs::path(testResourceRoot) / "../../tests/fixtures/tiny_game", folder.path(),
                  fs::copy_options::recursive);
-        std::string index = "template\tpuzzles/latch\tpuzzles/latch.yaml\n";
+        std::string index;
+        for (const char* name : {"puzzles/latch", "scenes/office"})
+            index += fmt::format("template\t{0}\t{0}.yaml\n", name);
         for (const fs::path& file : fs::directory_iterator(folder.path() / "levels/01")) {
             if (file.stem() == "walkthrough") continue;
             for (const char* place : {"levels/01", "game1/scene"}) {
@@ -65,11 +67,39 @@ TEST_F(TinyGame, EachKindOfRunFindsItsKindOfFault) {
                 FailsSaying("page 2: it is not marked"));
     EXPECT_THAT(runWith(walkthrough, "needs: [1], ", "", "--level 1 --shuffle 2"),
                 FailsSaying("\"iron_key\" is not in the bar"));
-    EXPECT_THAT(
-        runWith("levels/01/s3_guizi1.yaml", "saveOpenInfoKey: hole", "DefaultValue: false", "--level 1"),
-        FailsSaying("page 3"));
     EXPECT_THAT(runWith("levels/01/scene2.yaml", "side: right}", "side: right}, active: false", "--level 1"),
                 FailsSaying("the button from scene2 to scene3 is hidden"));
+}
+
+TEST_F(TinyGame, ProgressThatIsNotSavedShowsOnlyWhenTheGameStops) {
+    const std::string lock = "levels/01/s3_guizi1.yaml";
+    const std::string saved = "open_guizi: {saveOpenInfoKey: hole, ";
+    const std::string unsaved = "active: false\n    open_guizi: {";
+    EXPECT_THAT(runWith(lock, saved, unsaved, "--level 1"), PassesSaying("4/4"));
+    EXPECT_THAT(runWith(lock, saved, unsaved, "--level 1 --resume"), FailsSaying("\"hole\" is hidden"));
+
+    // The lever goes for good at the tap, while the page is marked only at the end of the dialogue.
+    write("levels/01/s1_guizi2.yaml", R"(
+use: ui/closeup
+children:
+  - {name: catch, at: [-200, 0], size: 80, Hotspot: {}}
+  - name: lever
+    open_guizi:
+      {saveOpenInfoKey: lever, DefaultValue: true, 完成后是否隐藏自己: true, 完成后要打开的物体列表: ../voice}
+    children: [{name: click, size: 80, Hotspot: {}}]
+  - name: voice
+    active: false
+    talkAction: {talkID: 1004, startTalk: true, OverChangeHelpPage: 2}
+    children: [{name: click}])");
+    EXPECT_THAT(run("--level 1 --resume"), PassesSaying("4/4"));
+    EXPECT_THAT(run("--level 1 --kill 1"), FailsSaying("page 2: it is not marked"));
+}
+
+TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {
+    EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
+    EXPECT_THAT(runWith("levels/01/s1_guizi2.yaml", "\nchildren:\n",
+                        "\nchildren:\n  - {name: return, scale: 0}\n", "--level 1 --monkey 4000"),
+                FailsSaying("no way back to a view from \"s1_guizi2\""));
 }
 
 TEST_F(TinyGame, HintPicturesRingTheTargetAndAreMadeOnlyOnce) {
@@ -103,6 +133,16 @@ TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {
         EXPECT_THAT(runWith(fmt::format("levels/01/{}.yaml", fault.file), fault.from, fault.to, "--check"),
                     FailsSaying(fault.finding));
     }
+}
+
+TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {
+    write("talk.tsv", "text\tData/talkInfo\ttalk.json\n");
+    write("talk.json", fmt::format(R"([{{"国家": "美国", "talkID": "1", "info": "1|{}"}},
+                                       {{"国家": "日本", "talkID": "2", "info": "1|𓀀"}}])",
+                                   join(List<std::string>(200, "word"), " ")));
+    const std::string said = run("--check");
+    EXPECT_THAT(said, FailsSaying("word\" does not fit"));
+    EXPECT_THAT(said, FailsSaying("Data/talkInfo 2: no font has"));
 }
 
 TEST_F(TinyGame, APuzzleIsProvedOnItsBench) {

@@ -40,12 +40,16 @@ void scrollTo(Player& player, const std::string& item) {
 
 }  // namespace
 
-void selectItem(Player& player, const std::string& item) {
+void revealSlot(Player& player, const std::string& item) {
     if (!player.waitUntil([&] { return static_cast<bool>(slotOf(item)); })) {
         fail("\"{}\" is not in the bar, which holds:{}", item, pathsOf(filledSlots()));
     }
     openBar(player);
     scrollTo(player, item);
+}
+
+void selectItem(Player& player, const std::string& item) {
+    revealSlot(player, item);
     player.tap(slotOf(item));
 }
 

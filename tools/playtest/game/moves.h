@@ -8,6 +8,8 @@
 
 namespace sb {
 
+/// Opens and drags the bar until the item can be seen.
+void revealSlot(Player& player, const std::string& item);
 void selectItem(Player& player, const std::string& item);
 void lookAtItem(Player& player, const std::string& item);
 

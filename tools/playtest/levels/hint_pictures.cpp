@@ -15,17 +15,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-List<Rect> boxesToRing(const Page& page) {
-    List<Target> targets(page.ring.begin(), page.ring.end());
-    for (const Step& step : page.ring.empty() ? page.steps : Script()) {
-        for (const Target& target : step.targets()) targets.push_back(target);
-        if (!step.is("use") && !step.is("select")) continue;
-        if (const Handle<Object> slot = slotOf(step.arguments.text(0)); slot && pointOn(*slot))
-            targets.push_back(slot);
+/// The items that the page takes from the bar.
+List<std::string> itemsOf(const Page& page) {
+    List<std::string> items;
+    for (const Step& step : page.steps) {
+        const bool takesItem = step.is("use") || step.is("select");
+        if (takesItem && slotOf(step.arguments.text(0))) items.push_back(step.arguments.text(0));
     }
+    return items;
+}
 
+List<Target> targetsOf(const Page& page) {
+    if (!page.ring.empty()) return {page.ring.begin(), page.ring.end()};
+    List<Target> targets;
+    for (const Step& step : page.steps) {
+        for (const Target& target : step.targets()) targets.push_back(target);
+    }
+    for (const std::string& item : itemsOf(page)) {
+        if (pointOn(slotOf(item))) targets.push_back(slotOf(item));
+    }
+    return targets;
+}
+
+List<Rect> boxesToRing(const Page& page) {
     List<Rect> boxes;
-    for (const Target& target : targets) {
+    for (const Target& target : targetsOf(page)) {
         if (target.point()) boxes.push_back(Rect::around(*target.point(), {64, 64}));
         if (const Handle<Object> object = target.meant())
             boxes.push_back(boxAround(*object));
@@ -63,6 +77,8 @@ bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
     const bool passed = supervise(fmt::format("--hints {}", level), setup, [&](Session& session) {
         PagePlayer pages(session, walkthrough);
         pages.onPhoto = [&](const Page& page) {
+            if (const List<std::string> items = itemsOf(page); !items.empty())
+                revealSlot(session.player, items[0]);
             const Pixels picture =
                 session.camera.shoot([&](DrawList& list) { drawRings(list, boxesToRing(page)); });
             writeWholeFile(fmt::format("{}/{}.jpg", folder, page.number), encodeJpeg(picture, 82));
@@ -95,6 +111,7 @@ void writeIndex(const Setup& setup) {
 }  // namespace
 
 bool makeHintPictures(const List<int>& levels, const Setup& setup) {
+    setup.requireFreshSaves();
     List<Job> jobs;
     for (const int level : levels.empty() ? levelsWithWalkthrough(setup) : levels) {
         const std::string stamp = stampOf(setup, level);

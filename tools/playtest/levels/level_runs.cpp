@@ -137,6 +137,7 @@ bool playAround(const Walkthrough& walkthrough, const std::string& name, int pag
 }
 
 bool playMonkey(const Walkthrough& walkthrough, const LevelRun& run, const Setup& setup) {
+    setup.requireFreshSaves();
     constexpr int rounds = 4;
     Dice chance(setup.seed);
     const int depths = walkthrough.pages.size() + 1;
@@ -159,6 +160,7 @@ bool playLevel(const LevelRun& run, const Setup& setup) {
 }
 
 bool proveLevels(List<int> levels, const Setup& setup) {
+    setup.requireFreshSaves();
     constexpr int seeds = 5;
     if (levels.empty()) levels = levelsWithWalkthrough(setup);
     List<Job> jobs;

@@ -136,6 +136,7 @@ private:
 }  // namespace
 
 bool playPuzzles(const List<std::string>& names, const Setup& setup) {
+    setup.requireFreshSaves();
     List<std::string> chosen = puzzleScriptNames(setup);
     for (const std::string& name : names) {
         if (std::ranges::none_of(chosen, [&](const std::string& path) { return contains(path, name); })) {

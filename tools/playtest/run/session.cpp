@@ -15,12 +15,7 @@ Session::Session(const Setup& setup, int life)
     : setup(setup),
       life(life),
       camera(setup.size.width, setup.size.height),
-      listener_([this](const log::Entry& entry) {
-          if (entry.level >= log::Level::Error) errors_.push_back(log::describe(entry));
-          if (entry.level == log::Level::Warning || this->setup.verbose) {
-              fmt::print(stderr, "    {}\n", log::describe(entry));
-          }
-      }) {
+      listener_([this](const log::Entry& entry) { hear(entry); }) {
     engine_ = std::make_unique<Engine>(Engine::Options{
         .dataFolder = setup.dataFolder,
         .resourceRoots = setup.resourceRoots,
@@ -47,6 +42,12 @@ std::string Session::screenshot(const std::string& name) {
 
 void Session::throwLoggedErrors() {
     if (!errors_.empty()) fail("the game logged {}", join(std::exchange(errors_, {}), "\n    "));
+}
+
+void Session::hear(const log::Entry& entry) {
+    if (entry.level >= log::Level::Error) errors_.push_back(log::describe(entry));
+    const bool isNewWarning = entry.level == log::Level::Warning && warnings_.insert(entry.message).second;
+    if (isNewWarning || setup.verbose) fmt::print(stderr, "    {}\n", log::describe(entry));
 }
 
 void Session::runFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/base/log.h"
@@ -32,8 +33,10 @@ public:
     std::function<void()> beforeFrame;
 
 private:
+    void hear(const log::Entry& entry);
     void runFrame();
 
+    std::set<std::string> warnings_;
     List<std::string> errors_;
     log::Listener listener_;
     std::unique_ptr<Engine> engine_;

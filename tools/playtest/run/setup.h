@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "engine/base/error.h"
 #include "engine/device/language.h"
 
 namespace sb {
@@ -19,6 +20,10 @@ struct Setup {
     WindowSize size;
     bool verbose = false;
 
+    /// For a task of several runs, which would otherwise meet each other's saves.
+    void requireFreshSaves() const {
+        if (!dataFolder.empty()) fail("--data-dir goes only with a task of one run");
+    }
     Setup withSeed(int other) const {
         Setup copy = *this;
         copy.seed = other;
