@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/resources/picture_codec.h"
 #include "engine/resources/resource_file.h"
+#include "engine/resources/resources.h"
 #include "playtest/tool_test.h"
 
 namespace sb {
@@ -17,6 +18,12 @@ protected:
         fs::copy(fs::path(testResourceRoot) / "../../tests/fixtures/tiny_game", folder.path(),
                  fs::copy_options::recursive);
         std::string index;
+        // The real level 1 would mark this one's pages.
+        write("blank.yaml", "partial: true");
+        for (const std::string& name :
+             Resources(List<std::string>{gameResourceRoot}).names(ResourceKind::Template)) {
+            if (name.starts_with("levels/01/")) index += fmt::format("template\t{}\tblank.yaml\n", name);
+        }
         for (const char* name : {"puzzles/latch", "scenes/office"})
             index += fmt::format("template\t{0}\t{0}.yaml\n", name);
         for (const fs::path& file : fs::directory_iterator(folder.path() / "levels/01")) {
