@@ -65,11 +65,12 @@ private:
         const std::string name =
             fmt::format("{} --seed {}{}", script_.name, setup.seed, kinds[static_cast<int>(restarts)]);
         const bool isFirst = restarts == Restarts::WhereWritten && setup.seed == setup_.seed;
+        const bool takesShots = isFirst && setup.wantsShots;
         const Script& steps = script_.steps;
         const Shared<int> next;
         return supervise(name, setup, [&](Session& session) {
             const auto photograph = [&](const char* when) {
-                if (isFirst && setup.wantsShots) fmt::print("{}\n", session.screenshot(script_.name + when));
+                if (takesShots) fmt::print("{}\n", session.screenshot(script_.name + when));
             };
             Bench bench(session, script_);
             bench.openCloseUp();
@@ -80,7 +81,7 @@ private:
             while (*next < steps.size()) {
                 const int index = (*next)++;
                 if (steps[index].command->kind == Command::Kind::Restart) return Outcome::Restart;
-                if (isFirst || !steps[index].is("screenshot")) steps[index].run(session);
+                if (takesShots || !steps[index].is("screenshot")) steps[index].run(session);
                 if (restarts == Restarts::WhereWritten || !mayRestartAfter(steps, index)) continue;
                 if (restarts == Restarts::Settled) session.player.settle();
                 return Outcome::Restart;
