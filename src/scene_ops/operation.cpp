@@ -5,6 +5,7 @@
 #include "core/level/level_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/save/records.h"
+#include "core/save/resets.h"
 #include "core/sound/audio_manager.h"
 #include "core/time/timers.h"
 #include "core/util.h"
@@ -90,7 +91,8 @@ void baseGuizi::onCreate() {
 }
 
 void baseGuizi::onDisable() {
-    closeAll(关闭后页会关闭的物体列表);
+    if (!reData::runningLevelIsWiped()) return closeAll(关闭后页会关闭的物体列表);
+    for (const Handle<Object>& target : List(关闭后页会关闭的物体列表)) Util::SetActive(target, false);
 }
 
 void baseGuizi::setLevelInGame() {

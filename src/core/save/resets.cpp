@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/game/singleton.h"
+#include "core/level/level_manager.h"
 #include "core/save/comma_list.h"
 #include "core/save/records.h"
 #include "engine/storage/preferences.h"
@@ -11,6 +12,8 @@ namespace {
 
 /// The one level whose mark survives the full reset.
 constexpr int levelThatStaysUnlocked = 7;
+
+Handle<gameSceneManager> wipedLevel;
 
 void forget(const char* key, int number) {
     prefs().remove(key + std::to_string(number));
@@ -33,6 +36,7 @@ GameInfoDataManager& GameInfoDataManager::GetInstance() {
 }
 
 void GameInfoDataManager::deleLevelData(int level) {
+    if (level == GameManager::cur_level) wipedLevel = gameSceneManager::instance;
     SQLManager::DeleAllData(level);
     forgetWayThrough(level, 100);
 }
@@ -61,6 +65,11 @@ void reData::answered(bool confirmed) {
 void reData::clearAllData() {
     clearPrefsData();
     SQLManager::DeleAll();
+    wipedLevel = gameSceneManager::instance;
+}
+
+bool reData::runningLevelIsWiped() {
+    return static_cast<bool>(wipedLevel);
 }
 
 void reData::clearPrefsData() {

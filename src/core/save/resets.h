@@ -32,6 +32,8 @@ public:
     /// All progress goes. The launch count, the rating mark, the registries and the achievements stay.
     static void clearAllData();
     static void clearPrefsData();
+    /// Whether the level on the screen has lost its save, so that it must write nothing back as it ends.
+    static bool runningLevelIsWiped();
     /// Deletes the preferences that the list under this key names, and the list.
     static void deleKeysData(const std::string& listKey);
 
