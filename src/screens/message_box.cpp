@@ -2,9 +2,9 @@
 
 #include "core/events/click_binding.h"
 #include "core/game/collaborators.h"
+#include "core/panels/pop_up.h"
 #include "core/sound/audio_manager.h"
 #include "engine/ui/text.h"
-#include "screens/pop_up.h"
 
 namespace sb {
 

@@ -1,10 +1,10 @@
 #include "screens/achievements/achievement_flags.h"
 
 #include "core/events/click_binding.h"
+#include "core/panels/pop_up.h"
 #include "core/sound/audio_manager.h"
 #include "core/text/labels.h"
 #include "engine/storage/user_files.h"
-#include "screens/pop_up.h"
 
 namespace sb {
 namespace {

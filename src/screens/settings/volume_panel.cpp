@@ -1,7 +1,7 @@
 #include "core/events/click_binding.h"
+#include "core/panels/pop_up.h"
 #include "core/sound/audio_manager.h"
 #include "engine/ui/slider.h"
-#include "screens/pop_up.h"
 
 namespace sb {
 

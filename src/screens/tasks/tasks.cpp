@@ -1,13 +1,13 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
 #include "core/hud/hud.h"
+#include "core/panels/pop_up.h"
 #include "core/save/comma_list.h"
 #include "core/sound/audio_manager.h"
 #include "core/time/timers.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "scene_ops/operation.h"
-#include "screens/pop_up.h"
 
 namespace sb {
 namespace {

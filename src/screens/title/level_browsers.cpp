@@ -1,12 +1,12 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
 #include "core/panels/panel_manager.h"
+#include "core/panels/pop_up.h"
 #include "core/save/resets.h"
 #include "core/sound/audio_manager.h"
 #include "core/text/text_tables.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "screens/pop_up.h"
 #include "screens/title/title_screen.h"
 
 namespace sb {

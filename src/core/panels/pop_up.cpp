@@ -1,4 +1,4 @@
-#include "screens/pop_up.h"
+#include "core/panels/pop_up.h"
 
 #include <utility>
 
