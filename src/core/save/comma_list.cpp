@@ -6,7 +6,7 @@
 namespace sb::commaList {
 
 bool has(std::string_view list, std::string_view name) {
-    return split(list, ',').contains(name);
+    return !name.empty() && split(list, ',').contains(name);
 }
 
 std::string appended(std::string_view list, std::string_view name) {
