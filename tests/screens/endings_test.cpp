@@ -40,7 +40,8 @@ TEST_F(Endings, ANamedAchievementRegistersTheEndingsOfItsLevel) {
     for (const auto& [level, achievement, endings] : cases) {
         prefs().remove("EndEventKey");
         GameManager::cur_level = level;
-        EXPECT_FALSE(start(fmt::format("showCJPanel: {{CJName: {}, 完成后是否隐藏自己: true}}", achievement)).active());
+        EXPECT_FALSE(start(fmt::format("showCJPanel: {{CJName: {}, 完成后是否隐藏自己: true}}", achievement))
+                         .active());
         EXPECT_EQ(prefs().getString("EndEventKey"), endings);
     }
 }
@@ -91,7 +92,8 @@ TEST_F(Endings, ARollWithoutSpeedStandsStillAndEitherButtonHidesBoth) {
 }
 
 TEST_F(Endings, ASlideshowShowsEachPictureAndThenDestroysItself) {
-    const Handle<Object> slides = start("{Image: {}, showOverImage: {images: [avatar/1, default], fadeSpeed: 0.5, showSpeed: 2}}");
+    const Handle<Object> slides =
+        start("{Image: {}, showOverImage: {images: [avatar/1, default], fadeSpeed: 0.5, showSpeed: 2}}");
     const SpriteRef first = slides->get<Image>()->sprite;
     wait(2.3);
     EXPECT_EQ(slides->get<Image>()->sprite, first);

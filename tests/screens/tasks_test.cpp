@@ -9,7 +9,8 @@ class TaskList : public StoryTest {
 protected:
     /// Whether the step completed.
     bool raise(const std::string& task, int state) {
-        Object& step = spawn(fmt::format("updataSJ: {{taskName: {}, taskState: {}, 完成后是否隐藏自己: true}}", task, state));
+        Object& step = spawn(
+            fmt::format("updataSJ: {{taskName: {}, taskState: {}, 完成后是否隐藏自己: true}}", task, state));
         runFrames(3);
         return !step.active();
     }

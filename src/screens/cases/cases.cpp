@@ -8,12 +8,16 @@ namespace {
 
 using Clues = List<std::string>;
 
-const Clues EventName_1page{"p1_开灯", "p1_2_门口血", "p1_3_尸体", "p1_4_钢刀", "p1_5_指纹", "p1_6_工牌", "p1_7_血迹"};
-const Clues EventName_2page{"p2_1_木桶", "p2_2_看到眼睛", "p2_3_看到尸体", "p2_4_子弹壳", "p1_5_指纹", "p2_6_手枪"};
-const Clues EventName_3page{"p3_1_厨师尸体", "p3_3_一锅有毒食物", "p3_4_厨师手里的毒药", "p3_6_液体版", "p3_7_航海日记"};
-const Clues EventName_4page{"p4_1_窗户中看到2具尸体", "p4_2_血液轨迹", "p4_3_捆起来的尸体", "p4_4_一把刀", "p4_5_血液",
-         "p4_6_指纹"};
-const Clues EventName_5page{"p4_1_窗户中看到2具尸体", "p5_2_干瘪的尸体", "p5_3_水壶", "p5_4_工牌", "p5_5_指纹"};
+const Clues EventName_1page{"p1_开灯",   "p1_2_门口血", "p1_3_尸体", "p1_4_钢刀",
+                            "p1_5_指纹", "p1_6_工牌",   "p1_7_血迹"};
+const Clues EventName_2page{"p2_1_木桶",   "p2_2_看到眼睛", "p2_3_看到尸体",
+                            "p2_4_子弹壳", "p1_5_指纹",     "p2_6_手枪"};
+const Clues EventName_3page{"p3_1_厨师尸体", "p3_3_一锅有毒食物", "p3_4_厨师手里的毒药", "p3_6_液体版",
+                            "p3_7_航海日记"};
+const Clues EventName_4page{
+    "p4_1_窗户中看到2具尸体", "p4_2_血液轨迹", "p4_3_捆起来的尸体", "p4_4_一把刀", "p4_5_血液", "p4_6_指纹"};
+const Clues EventName_5page{"p4_1_窗户中看到2具尸体", "p5_2_干瘪的尸体", "p5_3_水壶", "p5_4_工牌",
+                            "p5_5_指纹"};
 const Clues EventName_6page{"p6_1_一具尸体", "p6_2_绳子", "p6_3_工牌", "p6_4_血液"};
 const Clues EventName_7page{"p7_1_尸体", "p7_2_尸体手套", "p7_3_工牌", "p7_4_纸条", "p4_6_指纹"};
 
@@ -26,7 +30,8 @@ void showXiongShou::describe(Schema<showXiongShou>& schema) {
 }
 
 List<std::string> showXiongShou::cluesOf(int page) {
-    static const List<Clues> pages{EventName_1page, EventName_2page, EventName_3page, EventName_4page, EventName_5page, EventName_6page, EventName_7page};
+    static const List<Clues> pages{EventName_1page, EventName_2page, EventName_3page, EventName_4page,
+                                   EventName_5page, EventName_6page, EventName_7page};
     return page >= 1 && page <= pageCount ? pages[page - 1] : List<std::string>();
 }
 
