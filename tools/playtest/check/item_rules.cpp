@@ -25,7 +25,7 @@ List<std::string> itemsNamedBy(const Component& component) {
     for (const char* field : {"GetItemName", "useItems", "overGetItemNameList", "overDesotryItemNameList"}) {
         const auto* list = findField<List<std::string>>(component, field);
         const auto* commaList = findField<std::string>(component, field);
-        for (const std::string& item : list        ? *list
+        for (const std::string& item : list        ? split(join(*list, ","), ',')
                                        : commaList ? split(*commaList, ',')
                                                    : List<std::string>()) {
             if (!item.empty() && item != "null") items.push_back(item);

@@ -71,7 +71,8 @@ std::string flagOverride(const Object& puzzle, const Component& operation) {
 
 std::string closeUpFor(const PuzzleScript& script) {
     std::string members = fmt::format(R"(use: "{}", with: {})", script.templateName, script.parameters);
-    const auto inCloseUp = [&] { return "{use: ui/closeup, children: [{name: puzzle, " + members + "}]}"; };
+    const std::string frame = script.viewerOf.empty() ? "ui/closeup" : "ui/viewer";
+    const auto inCloseUp = [&] { return "{use: " + frame + ", children: [{name: puzzle, " + members + "}]}"; };
     // In its close-up already, so that a parameter can name "/return".
     resources().addTemplate("bench", inCloseUp());
     const std::unique_ptr<Object> trial = templates().build("bench");
@@ -89,8 +90,12 @@ std::string closeUpFor(const PuzzleScript& script) {
 
 Bench::Bench(Session& session, const PuzzleScript& script) : session_(session), level_(script.level) {
     session.player.settle();
-    resources().addTemplate(fmt::format("game{}/scene/scene1", level_), view);
-    resources().addTemplate(fmt::format("game{}/scene/{}", level_, closeUp), closeUpFor(script));
+    const auto addPanel = [&](const std::string& name, const std::string& yaml) {
+        resources().addTemplate(fmt::format("game{}/scene/{}", level_, name), yaml);
+    };
+    addPanel("scene1", view + (script.inView.empty() ? "" : "  - {use: " + script.inView + "}\n"));
+    addPanel(closeUp, script.viewerOf.empty() ? closeUpFor(script) : "{use: ui/closeup}");
+    if (!script.viewerOf.empty()) addPanel("Event_" + script.viewerOf, closeUpFor(script));
     GameManager::cur_level = level_;
     if (session.life == 0) {
         for (const PuzzleScript::Item& item : script.items) SQLManager::AddItem(item.name, item.uses);

@@ -14,12 +14,15 @@ using enum Command::Kind;
 const AddCommands added{
     {"template NAME", Header},   {"with YAML", Header}, {"level N", Header},  {"items ITEMS...", Header},
     {"completion PATH", Header}, {"random", Header},    {"restarts", Header}, {"restarts settled", Header},
+    {"viewer ITEM", Header}, {"view TEMPLATE", Header},
 };
 
 void applyHeader(const Step& line, PuzzleScript& script) {
     const Arguments& given = line.arguments;
     if (line.is("template")) script.templateName = given.text(0);
     if (line.is("with")) script.parameters = given.text(0);
+    if (line.is("viewer")) script.viewerOf = given.text(0);
+    if (line.is("view")) script.inView = given.text(0);
     if (line.is("level")) script.level = given.integer(0);
     if (line.is("completion")) script.completion = given.text(0);
     if (line.is("random")) script.random = true;

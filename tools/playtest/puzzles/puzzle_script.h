@@ -17,6 +17,8 @@ struct PuzzleScript {
     std::string name;  ///< Its path under the assets, without the extension.
     std::string templateName;
     std::string parameters = "{}";
+    std::string viewerOf;  ///< The item whose viewer holds the template, in place of the close-up.
+    std::string inView;    ///< A template that the view holds.
     int level = 1;
     List<Item> items;
     std::optional<std::string> completion;

@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "core/level/level_manager.h"
+#include "core/sound/audio_manager.h"
+#include "scene_ops/closeups/close_up.h"
+#include "scene_ops/items/item_moves.h"
+#include "scene_ops/items/item_pictures.h"
+#include "scene_ops/machines/measuring_glass.h"
+#include "scene_ops/put/put_operation.h"
+
+namespace sb {
+
+/// Views the measuring glass that is selected when it is shown, and pours any other into that one.
+class putItem_op_daoshui final : public PutOperation {
+public:
+    putItem_op_daoshui() : PutOperation({.pictures = false}) {}
+
+    static void describe(Schema<putItem_op_daoshui>& schema) {
+        schema.child("value", &putItem_op_daoshui::valueShowRoot);
+        schema.field("selfName", &putItem_op_daoshui::selfName);
+        schema.field("shui_maxLevel", &putItem_op_daoshui::shui_maxLevel);
+        schema.field("放置后要完成的操作", &putItem_op_daoshui::放置后要完成的操作);
+        schema.field("放置后要关闭的操作", &putItem_op_daoshui::放置后要关闭的操作);
+        schema.method("initWatel", &putItem_op_daoshui::initWatel);
+    }
+
+    void check(ContentReport& report) const override {
+        PutOperation::check(report);
+        report.require(List<int>{5, 9, 14}.contains(shui_maxLevel), "shui_maxLevel must be 5, 9 or 14");
+        if (const Handle<Object> forms = find("value")) requirePictures(report, forms, {"0", "1", "2"});
+    }
+
+private:
+    using Form = MeasuringGlass::Form;
+
+    void onEnable() override {
+        if (selectedItem().empty()) {
+            if (object().getAbove<Event_guiziContl>()) aotoClose();
+            return;
+        }
+        selfName = selectedItem();
+        initWatel();
+    }
+
+    void onStart() override {
+        PutOperation::onStart();
+        for (const std::string& item : useItems) {
+            const Handle<Object> picture = itemRoot ? childNamed(itemRoot, item) : Handle<Object>();
+            if (picture && wasPut(item)) picture->show();
+        }
+    }
+
+    void initWatel() {
+        const Form form = MeasuringGlass::named(selfName).value_or(MeasuringGlass{}).form;
+        const std::string shown = std::to_string(static_cast<int>(form));
+        for (Object& picture : valueShowRoot->children()) picture.setActive(picture.name == shown);
+    }
+
+    void refuse(const std::string&) override {}
+
+    bool mayPut(const std::string& item) override {
+        const auto viewed = MeasuringGlass::named(selfName);
+        const auto pouring = MeasuringGlass::named(item);
+        if (!viewed || !pouring || viewed->capacity == pouring->capacity) return false;
+        return amountIn(*viewed) < shui_maxLevel && amountIn(*pouring) > 0;
+    }
+
+    void put(const std::string& item) override {
+        audioManager::playButtonSound();
+        MeasuringGlass viewed = *MeasuringGlass::named(selfName);
+        MeasuringGlass pouring = *MeasuringGlass::named(item);
+        const int total = amountIn(viewed) + amountIn(pouring);
+        const int left = std::max(0, total - shui_maxLevel);
+        log::info("{} -> {}: {}", item, selfName, total);
+        if (total <= shui_maxLevel) log::info("{}", total < shui_maxLevel ? "没倒满" : "直接倒满了");
+
+        viewed.form = total < shui_maxLevel ? Form::Half : Form::Full;
+        pouring.form = left > 0 ? Form::Half : Form::Empty;
+        if (viewed.form == Form::Half) SetOtherInfo(viewed.amountKey(), std::to_string(total));
+        if (pouring.form == Form::Half) SetOtherInfo(pouring.amountKey(), std::to_string(left));
+
+        gameSceneManager& level = gameSceneManager::instance;
+        if (viewed.item() != selfName) {
+            level.useItem(selfName);
+            selfName = viewed.item();
+            level.getItem({}, selfName, 1);
+        }
+        if (pouring.item() != item) {
+            level.getItem({}, pouring.item(), 1);
+            level.useItem(item);
+        }
+        initWatel();
+        onOpen();
+    }
+
+    int amountIn(const MeasuringGlass& glass) const { return glass.amount(GetOtherInfo(glass.amountKey(), "")); }
+
+    std::string selfName;          ///< The viewed glass.
+    int shui_maxLevel = 0;         ///< Its capacity.
+    Handle<Object> valueShowRoot;  ///< Holds its pictures: "0" empty, "1" half, "2" full.
+    List<Handle<Object>> 放置后要完成的操作;  ///< Has no effect.
+    List<Handle<Object>> 放置后要关闭的操作;  ///< Has no effect.
+};
+SB_COMPONENT(putItem_op_daoshui);
+
+}  // namespace sb
