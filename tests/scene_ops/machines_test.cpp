@@ -13,7 +13,9 @@ protected:
     }
     void put(const std::string& item) { use(item, "op/click"); }
     static std::string saved(const std::string& key) { return SQLManager::GetOtherInfo(key, "", 1, 1); }
-    static void save(const std::string& key, const std::string& text) { SQLManager::SetOtherInfo(key, text, 1, 1); }
+    static void save(const std::string& key, const std::string& text) {
+        SQLManager::SetOtherInfo(key, text, 1, 1);
+    }
 };
 
 struct Pour {
@@ -47,9 +49,12 @@ TEST_P(GlassPouring, MovesWhatFitsIntoTheSmallGlass) {
 INSTANTIATE_TEST_SUITE_P(
     , GlassPouring,
     testing::Values(
-        Pour{"Less", "g6_5ml_量杯_中", "g6_9ml量杯_中", "1", "3", "g6_5ml_量杯_中,g6_9ml量杯_空", "4", "3", 1},
-        Pour{"Exact", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "3", "g6_5ml_量杯_满,g6_9ml量杯_空", "2", "3", 1},
-        Pour{"More", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "6", "g6_9ml量杯_中,g6_5ml_量杯_满", "2", "3", 1},
+        Pour{"Less", "g6_5ml_量杯_中", "g6_9ml量杯_中", "1", "3", "g6_5ml_量杯_中,g6_9ml量杯_空", "4", "3",
+             1},
+        Pour{"Exact", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "3", "g6_5ml_量杯_满,g6_9ml量杯_空", "2", "3",
+             1},
+        Pour{"More", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "6", "g6_9ml量杯_中,g6_5ml_量杯_满", "2", "3",
+             1},
         Pour{"Full", "g6_5ml_量杯_满", "g6_9ml量杯_满", "", "", "g6_5ml_量杯_满,g6_9ml量杯_满", "", "", 0},
         Pour{"Damaged", "g6_5ml_量杯", "g6_9ml量杯_中", "", "99", "g6_5ml_量杯,g6_9ml量杯_中", "", "99", 0},
         Pour{"Itself", "g6_5ml_量杯_中", "g6_5ml_量杯_中", "2", "", "g6_5ml_量杯_中", "2", "", 0},
@@ -80,7 +85,8 @@ TEST_F(Machines, AnEmptyingThatIsCutOffOpensItsObjectAtTheNextStart) {
 }
 
 TEST_F(Machines, TheCandleRefusesASurplusThatComesWhileAPortionIsFlying) {
-    const std::string items = "g1_s4_yumao1,g1_s4_yumao2,g2_s16_layou1,g2_s16_layou2,g2_s16_layou3,g2_s16_layou4";
+    const std::string items =
+        "g1_s4_yumao1,g1_s4_yumao2,g2_s16_layou1,g2_s16_layou2,g2_s16_layou3,g2_s16_layou4";
     openPut("putItem_op_make_lazhu", items, "putFlyAnim: true");
     giveAll(items);
     for (const std::string& item : split(items, ',')) put(item);
@@ -114,9 +120,10 @@ TEST_F(Machines, TheGrinderWorksWithoutAFlyInAndGivesItsPowderOnce) {
 }
 
 TEST_F(Machines, AssemblyPlacesAPieceAtEachOpeningAndGoesBackOnePanel) {
-    addCloseUp("Event_shards", "{event_sui: {ContainsName: shard, useItemCount: 2, GetItemName: cup}, children: [" +
-                                   ("{name: root, children: [" + pictures("shard1,shard2")) +
-                                   "]}, {name: key}, {name: return11, size: 80, Hotspot: {}}]}");
+    addCloseUp("Event_shards",
+               "{event_sui: {ContainsName: shard, useItemCount: 2, GetItemName: cup}, children: [" +
+                   ("{name: root, children: [" + pictures("shard1,shard2")) +
+                   "]}, {name: key}, {name: return11, size: 80, Hotspot: {}}]}");
     openCloseUp("[]");
     giveAll("shard1,shard2");
     const auto openWith = [&](const std::string& item) {
@@ -145,8 +152,9 @@ TEST_F(Machines, TheFiguresWaitForTheirPrerequisitesAndCompleteOnce) {
 }
 
 TEST_F(Machines, TheLidTakesAnItemOnceUnderItsSaveKey) {
-    openPut("g5_putItem_op_s1_3", "knob,hinge",
-            "saveOpenInfoKey: lid, DefaultValue: true, showOPs: [../x, ../y, ../z], opBtns: [../x, ../y, ../z]");
+    openPut(
+        "g5_putItem_op_s1_3", "knob,hinge",
+        "saveOpenInfoKey: lid, DefaultValue: true, showOPs: [../x, ../y, ../z], opBtns: [../x, ../y, ../z]");
     give("knob", 2);
     put("knob");
     put("knob");

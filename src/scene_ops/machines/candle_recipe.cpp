@@ -15,12 +15,14 @@ struct Ingredient {
 };
 
 constexpr Ingredient wax{"g2_s16_layou", 3, "light/4"};
-constexpr std::array recipe{Ingredient{"g2_s16_gutoufenmo", 1, "light/1"}, Ingredient{"g1_s4_yumao", 1, "light/2"},
+constexpr std::array recipe{Ingredient{"g2_s16_gutoufenmo", 1, "light/1"},
+                            Ingredient{"g1_s4_yumao", 1, "light/2"},
                             Ingredient{"g2_s16_guoshifenmo", 1, "light/3"}, wax};
 
 }  // namespace
 
-/// The candle mould: takes exactly what the recipe asks for, and shows a light for each kind that is complete.
+/// The candle mould: takes exactly what the recipe asks for, and shows a light for each kind that is
+/// complete.
 class putItem_op_make_lazhu final : public PutOperation {
 public:
     void check(ContentReport& report) const override {
@@ -36,7 +38,9 @@ private:
         checkIsOk();
     }
 
-    bool mayPut(const std::string& item) override { return judgeItemCanUse(item) && PutOperation::mayPut(item); }
+    bool mayPut(const std::string& item) override {
+        return judgeItemCanUse(item) && PutOperation::mayPut(item);
+    }
 
     bool judgeItemCanUse(const std::string& item) const {
         const std::string kind = item.substr(0, item.size() - 1);

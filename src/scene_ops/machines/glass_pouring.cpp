@@ -93,11 +93,13 @@ private:
         onOpen();
     }
 
-    int amountIn(const MeasuringGlass& glass) const { return glass.amount(GetOtherInfo(glass.amountKey(), "")); }
+    int amountIn(const MeasuringGlass& glass) const {
+        return glass.amount(GetOtherInfo(glass.amountKey(), ""));
+    }
 
-    std::string selfName;          ///< The viewed glass.
-    int shui_maxLevel = 0;         ///< Its capacity.
-    Handle<Object> valueShowRoot;  ///< Holds its pictures: "0" empty, "1" half, "2" full.
+    std::string selfName;                     ///< The viewed glass.
+    int shui_maxLevel = 0;                    ///< Its capacity.
+    Handle<Object> valueShowRoot;             ///< Holds its pictures: "0" empty, "1" half, "2" full.
     List<Handle<Object>> 放置后要完成的操作;  ///< Has no effect.
     List<Handle<Object>> 放置后要关闭的操作;  ///< Has no effect.
 };

@@ -64,7 +64,8 @@ private:
         }
         setSaveValue();
         for (const Object& picture : showItems[position]->children()) {
-            chengeSceneOBJState(fmt::format("pingZiRoot/{}/{}", position + 1, picture.name), picture.active());
+            chengeSceneOBJState(fmt::format("pingZiRoot/{}/{}", position + 1, picture.name),
+                                picture.active());
         }
         if (!isSolved()) return;
         for (const int page : {23, 24, 25}) GameManager::changeCurPage(page);

@@ -62,7 +62,9 @@ private:
     void opClick(int part) {
         const Handle<Object> shown = firstShownChild(showOPs[part]);
         if (shown && List<std::string>{untouched, cut, taped}.contains(shown->name)) {
-            const std::string& next = shown->name == untouched ? targets[part] : shown->name == cut ? taped : cut;
+            const std::string& next = shown->name == untouched ? targets[part]
+                                      : shown->name == cut     ? taped
+                                                               : cut;
             if (selectedItem() == (next == cut ? "g5_daopian" : "g5_jiaodai")) {
                 shown->hide();
                 Util::SetActive(childNamed(showOPs[part], next), true);

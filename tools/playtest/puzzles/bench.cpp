@@ -72,7 +72,9 @@ std::string flagOverride(const Object& puzzle, const Component& operation) {
 std::string closeUpFor(const PuzzleScript& script) {
     std::string members = fmt::format(R"(use: "{}", with: {})", script.templateName, script.parameters);
     const std::string frame = script.viewerOf.empty() ? "ui/closeup" : "ui/viewer";
-    const auto inCloseUp = [&] { return "{use: " + frame + ", children: [{name: puzzle, " + members + "}]}"; };
+    const auto inCloseUp = [&] {
+        return "{use: " + frame + ", children: [{name: puzzle, " + members + "}]}";
+    };
     // In its close-up already, so that a parameter can name "/return".
     resources().addTemplate("bench", inCloseUp());
     const std::unique_ptr<Object> trial = templates().build("bench");

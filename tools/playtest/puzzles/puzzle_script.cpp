@@ -12,9 +12,10 @@ namespace {
 using enum Command::Kind;
 
 const AddCommands added{
-    {"template NAME", Header},   {"with YAML", Header}, {"level N", Header},  {"items ITEMS...", Header},
-    {"completion PATH", Header}, {"random", Header},    {"restarts", Header}, {"restarts settled", Header},
-    {"viewer ITEM", Header}, {"view TEMPLATE", Header},
+    {"template NAME", Header},  {"with YAML", Header},        {"level N", Header},
+    {"items ITEMS...", Header}, {"completion PATH", Header},  {"random", Header},
+    {"restarts", Header},       {"restarts settled", Header}, {"viewer ITEM", Header},
+    {"view TEMPLATE", Header},
 };
 
 void applyHeader(const Step& line, PuzzleScript& script) {
