@@ -18,6 +18,9 @@ inline Settings::Values defaultSettings() {
         {"time_service", ""},      // Answers with the time in milliseconds.
         {"ip_echo", ""},           // Answers with the caller's address.
         {"geolocation", ""},       // Says where the address that is appended to it lies.
+        // The analytics stand-in records these two and sends nothing.
+        {"analytics_app_id", "7D51A6E3C2B94F08D7E6A15C3B2D9E47"},
+        {"analytics_channel", "Test"},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
 #include "engine/scene/scenes.h"
+#include "services/version_check.h"
 
 namespace sb {
 
@@ -15,6 +16,7 @@ std::string besideExecutable(const std::string& name) {
 void startGame() {
     device().setStoreScheme(settings().text("store_scheme"));
     scenes().load("home");
+    WX_ZFB_PayManager::GetInstance().getVersion();
 }
 
 }  // namespace sb

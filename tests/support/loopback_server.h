@@ -17,8 +17,13 @@ class LoopbackServer {
 public:
     LoopbackServer() {
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             requests_.push_back(request.target);
+            if (handlers_.contains(request.path)) {
+                const httplib::Server::Handler handler = handlers_[request.path];
+                lock.unlock();
+                return handler(request, response);
+            }
             const auto file = files_.find(request.path);
             if (file != files_.end()) response.body = file->second;
             response.status = file != files_.end() ? 200 : 404;
@@ -39,6 +44,11 @@ public:
         const std::lock_guard lock(mutex_);
         files_["/" + path] = std::move(body);
     }
+    /// For a reply that is more than a body. It runs on the server's thread, in place of any file.
+    void serve(const std::string& path, httplib::Server::Handler handler) {
+        const std::lock_guard lock(mutex_);
+        handlers_["/" + path] = std::move(handler);
+    }
     /// Each path with its query.
     List<std::string> requests() const {
         const std::lock_guard lock(mutex_);
@@ -51,6 +61,7 @@ private:
     std::string base_;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, httplib::Server::Handler> handlers_;
     List<std::string> requests_;
 };
 
