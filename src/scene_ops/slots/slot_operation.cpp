@@ -97,9 +97,13 @@ void SlotOperation::useItem(Object& slot) {
     }
 }
 
+bool SlotOperation::accepts(const std::string& item) const {
+    return contains(useItems, item);
+}
+
 Handle<Object> SlotOperation::acceptedPicture(const Object& slot) {
     const std::string item = selectedItem();
-    const bool named = !item.empty() && contains(useItems, item);
+    const bool named = !item.empty() && accepts(item);
     const Handle<Object> picture = named ? childNamed(slot, item) : Handle<Object>();
     if (!picture) clickEvent();
     return picture;

@@ -55,6 +55,10 @@ protected:
     virtual bool takesTaps() const { return !isOver; }
     /// Takes the click lock, then lays or takes back.
     virtual void useItem(Object& slot);
+    /// A tap on an empty slot.
+    virtual void lay(Object& slot);
+    /// The slot must also have a picture of the item.
+    virtual bool accepts(const std::string& item) const;
     /// Asked once the item is accepted. By default, the prerequisites hold.
     virtual bool mayLay() { return prerequisitesAllow(); }
     virtual void setFilled(Object& slot, bool filled) { slot.setActive(filled); }
@@ -77,7 +81,6 @@ protected:
     std::string callUseItemMethod;     ///< Has no effect.
 
 private:
-    void lay(Object& slot);
     void takeBack(Object& slot);
     /// Saves the slot text, and says whether it solves.
     bool checkIsOk();
