@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -39,6 +40,7 @@ struct Engine::Services {
     Audio audio;
     Http http;
     Input input;
+    Physics physics;
     World world;
     Tweens tweens;
     Tasks tasks;
@@ -61,7 +63,10 @@ void Engine::runFrame(double elapsedSeconds) {
     run.fonts.preferJapanese(run.device.language() == Language::Japanese);
     run.scenes.advance();
     run.input.dispatch();
-    while (run.clock.nextFixedStep()) run.world.runFixedStep();
+    while (run.clock.nextFixedStep()) {
+        run.world.runFixedStep();
+        run.physics.step(Clock::fixedStep);
+    }
     run.http.poll();
     run.world.runFrame();
     run.tasks.advance();
