@@ -56,7 +56,8 @@ TEST_F(Motion, ATrailKeepsItsCornersAndFadesOnlyWithATime) {
         const auto reachesCorner = [&] {
             DrawList list;
             engine().draw(list);
-            return std::ranges::any_of(list.vertices(), [](const Vertex& v) { return v.position.x > 99 && v.position.y < 0; });
+            return std::ranges::any_of(list.vertices(),
+                                       [](const Vertex& v) { return v.position.x > 99 && v.position.y < 0; });
         };
         EXPECT_TRUE(reachesCorner());
         wait(1.2);

@@ -30,7 +30,8 @@ TEST_F(MovingPuzzles, ARunnerTurnsOrStopsByThePieceThatItMeets) {
     for (const auto& [piece, heading] : headings) {
         Object& board = spawn(fmt::format(R"(children: [
             {{name: man1, at: [-20, 1], size: 6, Collider: {{trigger: true}}, Body: {{}}, MieBa: {{}}}},
-            {{name: "{}", size: 4, Collider: {{trigger: true}}}}])", piece));
+            {{name: "{}", size: 4, Collider: {{trigger: true}}}}])",
+                                          piece));
         wait(1);
         const Vec2 place = board.child(0).position;
         EXPECT_LT(distance(place, heading * 82), 8) << piece;
@@ -40,7 +41,8 @@ TEST_F(MovingPuzzles, ARunnerTurnsOrStopsByThePieceThatItMeets) {
 }
 
 TEST_F(MovingPuzzles, ThePipesWaitForTheirPrerequisiteAndASwapInTheBlinkKeepsTheWin) {
-    open("steam_lines", "MieBaJiGuan", needsFlag + ", Startindexs: [1,4,5,1,1, 1,1,1,4,2, 4,6,1,3,1, 6,1,7,6,1]");
+    open("steam_lines", "MieBaJiGuan",
+         needsFlag + ", Startindexs: [1,4,5,1,1, 1,1,1,4,2, 4,6,1,3,1, 6,1,7,6,1]");
     wait(6);
     EXPECT_TRUE(isShown("11/lit") && isShown("22/lit") && isShown("33/lit"));
     EXPECT_FALSE(pageDone(1));
@@ -83,7 +85,8 @@ TEST_F(MovingPuzzles, ADamagedStartMarkDoesNotLoseTheWeevil) {
 
 TEST_F(MovingPuzzles, TheBallRestsOnTheGoalWhileThePrerequisiteIsMissing) {
     open("drain_board", "g7_youxipan", needsFlag);
-    for (const std::string key : {"up", "right", "right", "down", "left", "up", "right", "down", "left", "up", "right", "down"})
+    for (const std::string key :
+         {"up", "right", "right", "down", "left", "up", "right", "down", "left", "up", "right", "down"})
         tap("puzzle/" + key);
     settle();
     EXPECT_THAT(shown("ball").position, IsNear(Vec2{-143 + 9 * 48, 172.8f - 7 * 48}));
@@ -97,10 +100,12 @@ TEST_F(MovingPuzzles, TheRobotSweepsOnALineAndGoesOnWithItsRound) {
     ASSERT_TRUE(player.waitUntil([&] { return isShown("dust"); }, 120));
     const Vec2 start = robot.position;
     float reach = 0;
-    ASSERT_TRUE(player.waitUntil([&] {
-        reach = std::max(reach, distance(robot.position, start));
-        return !isShown("dust");
-    }, 10));
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            reach = std::max(reach, distance(robot.position, start));
+            return !isShown("dust");
+        },
+        10));
     EXPECT_THAT(reach, testing::AllOf(testing::Ge(30), testing::Le(100)));
     EXPECT_EQ(robot.position.y, start.y);
     EXPECT_TRUE(player.waitUntil([&] { return distance(robot.position, start) > 200; }, 30));
@@ -120,7 +125,8 @@ TEST_F(MovingPuzzles, TheRobotFetchesOneCrumbAtATime) {
 TEST_F(MovingPuzzles, AScriptedPanelPlaysOnceAtATime) {
     Object& panel = *openCloseUp(R"(
         - {name: panel, active: false, QGXQ2: {tra: load, end: [90, 0], time: 0.5, OverChangeHelpPage: 1},
-           children: [{name: load, Qgxq1: {}}]})").find("root/panel");
+           children: [{name: load, Qgxq1: {}}]})")
+                         .find("root/panel");
     panel.show();
     EXPECT_EQ(prefs().getInt("startTalkOne"), 1);
     wait(1);

@@ -121,7 +121,8 @@ void Simulation::step(float seconds) {
         const auto toParent = spaceAround(body->object()).inverse();
         if (!toParent) continue;
         body->object().position = (*toParent)(toCanvas(simulated->GetPosition()));
-        body->velocity = toParent->direction(toCanvas(simulated->GetLinearVelocity())) / canvasUnitsPerWorldUnit;
+        body->velocity =
+            toParent->direction(toCanvas(simulated->GetLinearVelocity())) / canvasUnitsPerWorldUnit;
     }
 }
 

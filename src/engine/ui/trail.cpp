@@ -14,7 +14,8 @@ struct Shapes {
     void addFan(const List<Vec2>& outline) {
         const int first = static_cast<int>(vertices.size());
         for (const Vec2 point : outline) vertices.push_back({point});
-        for (int i = 2; i < outline.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+        for (int i = 2; i < outline.size(); ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
     }
 
     void addDisc(Vec2 centre, float radius) {
@@ -71,8 +72,8 @@ void Trail::draw(DrawList& list, const Affine&, Color shade) const {
         const Vec2 from = marks_[i - 1].point;
         const Vec2 to = marks_[i].point;
         const Vec2 side = rotated(normalized(to - from), 90);
-        shapes.addFan(
-            {from + side * radius(i - 1), from - side * radius(i - 1), to - side * radius(i), to + side * radius(i)});
+        shapes.addFan({from + side * radius(i - 1), from - side * radius(i - 1), to - side * radius(i),
+                       to + side * radius(i)});
         shapes.addDisc(to, radius(i));
     }
     list.mesh({}, shapes.vertices, shapes.indices, ground ? ground->toWorld() : Affine{}, shade);

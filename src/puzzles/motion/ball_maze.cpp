@@ -84,7 +84,9 @@ private:
     void roll(Cell direction) {
         showButtons(false);
         const Sequence run = tween::sequence(*this);
-        const auto rollTo = [&](Cell to) { run.append(tween::move(ball, placeOf(to), time).ease(Ease::Linear)); };
+        const auto rollTo = [&](Cell to) {
+            run.append(tween::move(ball, placeOf(to), time).ease(Ease::Linear));
+        };
         const Slide slide = slideFrom(cell, direction);
         for (const Cell next : slide.way) rollTo(cell = next);
         if (slide.fallsOff) {

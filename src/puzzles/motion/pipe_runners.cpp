@@ -116,7 +116,8 @@ public:
 
     void Init() {
         if (Startindexs.size() < btns.size()) log::error("{}: Startindexs is too short", path());
-        for (int i = 0; i < std::min(btns.size(), Startindexs.size()); ++i) showShape(btns[i], Startindexs[i] - 1);
+        for (int i = 0; i < std::min(btns.size(), Startindexs.size()); ++i)
+            showShape(btns[i], Startindexs[i] - 1);
         GOGO();
     }
 

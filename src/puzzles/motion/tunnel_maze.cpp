@@ -73,7 +73,8 @@ public:
 
 private:
     void onStart() override {
-        for (Object& button : buttons()) NewEventInterface::AddOnEvent(button, {this, &g6_move::click}, "onPress");
+        for (Object& button : buttons())
+            NewEventInterface::AddOnEvent(button, {this, &g6_move::click}, "onPress");
         if (pos.size() < putItems.size()) log::error("{}: pos is too short", path());
         for (int i = 0; i < std::min(putItems.size(), pos.size()); ++i)
             NewEventInterface::AddOnEvent(putItems[i], {this, [this, i] { putItemOP(i); }});
