@@ -63,6 +63,26 @@ TEST_F(Office, TheCreditsStripStaysWhenItIsReopenedWhileClosing) {
     EXPECT_FALSE(isShown("gx"));
 }
 
+TEST_F(Office, TheIntroductionHasAnArrowOnlyWhereThereIsAPage) {
+    spawn(R"(
+      use: ui/panel
+      with: {close: [300, 180]}
+      Layer: {order: 40}
+      JSPanel: {}
+      children:
+        - {name: $item, repeat: {each: [biaoti, neirong]}, use: ui/label}
+        - {name: $item, repeat: {each: [last, next], step: [100, 0]}, use: ui/icon_button}
+    )");
+    settle();
+    const std::string firstPage = shown("neirong").get<Text>()->text;
+    EXPECT_FALSE(isShown("last"));
+    tap("next", 4);
+    EXPECT_FALSE(isShown("next"));
+    EXPECT_NE(shown("neirong").get<Text>()->text, firstPage);
+    tap("last", 4);
+    EXPECT_EQ(shown("neirong").get<Text>()->text, firstPage);
+}
+
 class DeveloperTools : public GameTest {
 protected:
     void enter(const std::string& prompt, const std::string& text) {

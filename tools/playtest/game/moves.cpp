@@ -90,7 +90,7 @@ void calmDown(Player& player) {
 }
 
 Handle<Object> wayBack() {
-    const List<std::string> names{"return", "returnBtn", "close", "ok"};
+    const List<std::string> names{"return", "returnBtn", "close", "ok", "BackButton", "keep"};
     const Handle<Object> dialogue = openDialogue();
     Handle<Object> last;
     for (Object& object : world().stage().subtree()) {
