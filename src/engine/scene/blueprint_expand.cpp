@@ -213,7 +213,11 @@ private:
             *inherited = std::move(child);
             return;
         }
-        Blueprint* home = contains(path, "/") ? descend(&parent, path.substr(0, path.rfind('/'))) : slot;
+        Blueprint* home = slot;
+        if (contains(path, "/")) {
+            const std::string way = path.substr(0, path.rfind('/'));
+            home = descend(&parent, way) ? descend(&parent, way) : descend(slot, way);
+        }
         if (!home) data.reject(fmt::format("there is no parent for \"{}\"", path));
         auto place = home->children.end();
         if (const auto before = value(data, "before", variables)) {

@@ -1,5 +1,6 @@
 #include "bake/pictures/pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -12,6 +13,8 @@ namespace sb::bake {
 namespace {
 
 constexpr double pixelsPerUnit = 1.6875;
+constexpr double canvasWidth = 1136;
+constexpr double canvasHeight = 640;
 /// In a cache entry, a line for each file: its tile number (0 for the whole), extension and box.
 constexpr const char* contentsFile = "contents";
 
@@ -43,9 +46,11 @@ void renderInto(const Path& entry, const Sheet& sheet, const Picture& picture) {
 
 std::string indexFields(const std::string& file, const Box& box, const Box& frame,
                         const std::array<double, 4>& slice) {
+    // A sheet for a scrolling view is measured from its first screen, as a `box` in scene data is.
+    const double frameWidth = frame.height == canvasHeight ? std::min(frame.width, canvasWidth) : frame.width;
     std::string fields = file;
     for (const double value :
-         {box.width, box.height, box.x + box.width / 2 - frame.x - frame.width / 2,
+         {box.width, box.height, box.x + box.width / 2 - frame.x - frameWidth / 2,
           frame.y + frame.height / 2 - box.y - box.height / 2, slice[0], slice[1], slice[2], slice[3]}) {
         // Adding zero turns "-0" into "0".
         fields += fmt::format("\t{:.7g}", std::round(value * 1000) / 1000 + 0.0);

@@ -1,10 +1,12 @@
 // Hot-spots are large enough for a finger, lie clear of the HUD and lead somewhere.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/strings.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "playtest/check/content_check.h"
 #include "playtest/game/inspect.h"
 #include "playtest/player/target.h"
@@ -32,6 +34,16 @@ Rect touchableBox(const Object& hotspot) {
         if (graphic.hit) box = united(box, openedPlace(graphic.object()).bounds(graphic.area()));
     }
     return box;
+}
+
+/// Where a point of the hot-spot lies once a wide view has been scrolled as far towards it as it goes.
+Vec2 scrolledTo(Vec2 point, const Object& hotspot) {
+    const Handle<ScrollView> view = hotspot.getAbove<ScrollView>();
+    if (!view || !view->content || !hotspot.isInside(view->content)) return point;
+    const Rect extent = openedPlace(view->content).bounds(view->content->rect());
+    const float half = canvasSize.x / 2;
+    if (extent.size().x <= canvasSize.x) return point;
+    return {point.x - std::clamp(point.x, extent.min.x + half, extent.max.x - half), point.y};
 }
 
 Handle<Object> buttonOf(const scenePanel_common& view, int index) {
@@ -75,7 +87,7 @@ void checkHotspots(const Content& content, Findings& findings) {
                                  fmt::format("a hot-spot of {} x {} is too small", size.x, size.y));
                 }
                 for (const Rect& covered : underHud) {
-                    if (covered.contains(box.centre()))
+                    if (covered.contains(scrolledTo(box.centre(), hotspot)))
                         findings.add(built.placeOf(hotspot), "it lies under the HUD");
                 }
             }

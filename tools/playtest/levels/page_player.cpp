@@ -74,6 +74,9 @@ void PagePlayer::leaveByExit() {
 
 void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
     walkTo(session_, page.where, walkthrough_.level, walkthrough_.ways);
+    if (!page.steps.empty() && !page.steps[0].targets().empty()) {
+        session_.player.bringIntoSight(page.steps[0].targets()[0]);
+    }
     const auto isPhoto = [](const Step& step) { return step.is("photo"); };
     if (onPhoto && std::ranges::none_of(page.steps, isPhoto)) onPhoto(page);
 
@@ -96,6 +99,7 @@ bool PagePlayer::worthRepeating(const Page& page, const Step& step) {
     if (step.is("choose")) return static_cast<bool>(openChoice());
     if (step.is("back")) return !isAtOpenView();
     const List<Target> targets = step.targets();
+    if (!targets.empty()) session_.player.bringIntoSight(targets[0]);
     return targets.empty() || targets[0].point() || session_.player.canReach(targets[0]);
 }
 

@@ -105,6 +105,7 @@ private:
             return;
         }
         const Handle<Object> button = fieldOf<Buttons>(controllerOf(frontPanel()), link.buttons)[link.index];
+        player.bringIntoSight(button);
         if (player.waitUntil([&] { return player.canReach(button); }, 1)) return player.tap(button);
         shut_.insert(link.key());
         obstacles_ += fmt::format("\n    the button from {} to {} is {}", link.from, link.to,

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/playback.h"
 #include "engine/ui/input.h"
+#include "engine/ui/scroll_view.h"
 
 namespace sb {
 namespace {
@@ -32,7 +33,43 @@ int framesIn(double seconds) {
     fail("\"{}\" is covered or takes no taps; a tap on it goes to \"{}\"", object.path(), hit->path());
 }
 
+/// Which way, and how far, to drag the screen-wide `ScrollView` around the object; 0 when it is in sight.
+float dragToSee(const Object& object, const ScrollView& view) {
+    constexpr float clearOfHud = 420;
+    const Object& viewport = view.content->parent();
+    if (!view.horizontal || viewport.size.x < canvasSize.x || !object.isInside(view.content)) return 0;
+    const float x = boxAround(object).centre().x;
+    const float travel = view.content->size.x - viewport.size.x;
+    const float scrolled = view.normalizedPosition().x * travel;
+    const float room = x < 0 ? scrolled : travel - scrolled;
+    return std::abs(x) > clearOfHud && room > 1 ? std::clamp(-x, -400.0f, 400.0f) : 0;
+}
+
+std::optional<Vec2> gripOn(const ScrollView& view) {
+    for (const float y : {0, 150, -150}) {
+        for (const float x : {0, 150, -150}) {
+            if (receiverOf(input().hitTest({x, y}), Pointer::Drag) == view.object()) return Vec2{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+void Player::bringIntoSight(const Target& target) {
+    constexpr int mostDrags = 20;
+    const Handle<Object> object = target.point() ? Handle<Object>() : target.meant();
+    for (int drags = 0; object && drags < mostDrags && !input().pointerHeld(); ++drags) {
+        const Handle<ScrollView> view = object->getAbove<ScrollView>();
+        const float by = view && view->content ? dragToSee(object, view) : 0;
+        const std::optional<Vec2> grip = by != 0 && !scenes().isLoading() ? gripOn(view) : std::nullopt;
+        if (!grip) return;
+        pointerDown(*grip);
+        pointerTo(*grip + Vec2{by, 0}, 0.2);
+        wait(0.4);  // Until it has no speed left to glide on with.
+        pointerUp();
+    }
+}
 
 void Player::runFrames(int count) {
     for (int i = 0; i < count; ++i) runFrame_();
@@ -76,6 +113,7 @@ Vec2 Player::aimAt(const Target& target) {
     Handle<Object> object;
     std::optional<Vec2> point;
     const auto look = [&] {
+        bringIntoSight(target);
         object = target.meant();
         point = object && !scenes().isLoading() ? pointOn(*object) : std::nullopt;
         return point.has_value();

@@ -35,6 +35,8 @@ public:
     /// Where a tap would land on the target.
     Vec2 aimAt(const Target& target);
     Vec2 centreOf(const Target& target);
+    /// If the target lies in a scrolling view, drags that until it is in sight. Aiming does so by itself.
+    void bringIntoSight(const Target& target);
 
     void tap(const Target& target);
     void tapAt(Vec2 point) { tap(point); }
