@@ -82,10 +82,18 @@ void DrawList::mesh(const SpriteRef& sprite, std::span<const Vertex> vertices, s
     }
 }
 
+void DrawList::pass(std::span<const Vertex> vertices, std::span<const int> indices) {
+    setClip(wholeCanvas);
+    setSilhouette(false);
+    batches_.push_back({.clip = clip_, .firstIndex = static_cast<int>(indices_.size())});
+    mesh(nullptr, vertices, indices);
+    batches_.back().isPass = true;
+}
+
 DrawList::Batch& DrawList::batchFor(const SpriteRef& sprite, bool fillsCanvas) {
     const bool continues = !batches_.empty() && !fillsCanvas && !batches_.back().fillsCanvas &&
-                           batches_.back().sprite == sprite && batches_.back().clip == clip_ &&
-                           batches_.back().silhouette == silhouette_;
+                           !batches_.back().isPass && batches_.back().sprite == sprite &&
+                           batches_.back().clip == clip_ && batches_.back().silhouette == silhouette_;
     if (!continues) {
         batches_.push_back({.sprite = sprite,
                             .clip = clip_,

@@ -33,6 +33,7 @@ public:
         bool silhouette = false;
         bool fillsCanvas = false;  ///< Hides all before it, provided that its picture is opaque.
         bool translucent = false;  ///< Some vertex has an alpha below 1.
+        bool isPass = false;       ///< Its picture is all that was drawn before it, which it replaces.
         int firstIndex = 0;
         int indexCount = 0;
 
@@ -56,6 +57,8 @@ public:
     /// Three indices make a triangle, of either winding.
     void mesh(const SpriteRef& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
               const Affine& place = {}, Color tint = Color::white);
+    /// Replaces all that is drawn so far by this mesh, whose picture is the canvas as it stood.
+    void pass(std::span<const Vertex> vertices, std::span<const int> indices);
 
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -32,15 +32,50 @@ SDL_Vertex inPixels(const Vertex& vertex, const Letterbox& letterbox) {
 
 void Painter::paint(const DrawList& list, const Letterbox& letterbox) {
     textures_.beginFrame();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    paintUpTo(list.batches().size(), list, letterbox, 0);
+}
 
+void Painter::paintUpTo(std::size_t end, const DrawList& list, const Letterbox& letterbox, int depth) {
     // What lies behind an opaque backdrop is neither drawn nor decoded.
     const auto& batches = list.batches();
-    std::size_t first = batches.empty() ? 0 : batches.size() - 1;
-    while (first > 0 && !(batches[first].fillsCanvas && textureOf(batches[first]).opaque)) --first;
-    for (std::size_t i = first; i < batches.size(); ++i) paintBatch(list, batches[i], letterbox);
+    const auto hidesAllBefore = [&](const DrawList::Batch& batch) {
+        return batch.isPass || (batch.fillsCanvas && textureOf(batch).opaque);
+    };
+    std::size_t first = end == 0 ? 0 : end - 1;
+    while (first > 0 && !hidesAllBefore(batches[first])) --first;
+
+    const bool startsWithPass = first < end && batches[first].isPass;
+    SDL_Texture* before =
+        startsWithPass ? paintAside(first, list, letterbox.pixelsPerUnit(), depth) : nullptr;
+    if (startsWithPass && !before) {
+        paintUpTo(first, list, letterbox, depth);  // The plain picture is better than none.
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (before) paintBatch(list, batches[first], {before, true}, letterbox);
+    for (std::size_t i = first + startsWithPass; i < end; ++i) {
+        paintBatch(list, batches[i], textureOf(batches[i]), letterbox);
+    }
+}
+
+SDL_Texture* Painter::paintAside(std::size_t end, const DrawList& list, float pixelsPerUnit, int depth) {
+    const int width = static_cast<int>(std::lround(canvasSize.x * pixelsPerUnit));
+    const int height = static_cast<int>(std::lround(canvasSize.y * pixelsPerUnit));
+    auto& canvas = canvases_[depth % 2];
+    int oldWidth = 0;
+    if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &oldWidth, nullptr);
+    if (oldWidth != width) {
+        canvas.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    }
+    SDL_Texture* outer = SDL_GetRenderTarget(renderer_);
+    if (!canvas || SDL_SetRenderTarget(renderer_, canvas.get()) != 0) return nullptr;
+    SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeLinear);
+    paintUpTo(end, list, {width, height}, depth + 1);
+    SDL_SetRenderTarget(renderer_, outer);
+    return canvas.get();
 }
 
 TextureCache::Texture Painter::textureOf(const DrawList::Batch& batch) {
@@ -48,8 +83,8 @@ TextureCache::Texture Painter::textureOf(const DrawList::Batch& batch) {
                         : TextureCache::Texture{.opaque = true};
 }
 
-void Painter::paintBatch(const DrawList& list, const DrawList::Batch& batch, const Letterbox& letterbox) {
-    const auto texture = textureOf(batch);
+void Painter::paintBatch(const DrawList& list, const DrawList::Batch& batch, TextureCache::Texture texture,
+                         const Letterbox& letterbox) {
     const SDL_Rect clip = inPixels(batch.clip, letterbox);
     if ((batch.sprite && !texture.handle) || SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(renderer_, &clip);

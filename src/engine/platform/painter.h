@@ -17,14 +17,23 @@ public:
 
     void paint(const DrawList& list, const Letterbox& letterbox);
     /// For when the driver has lost them.
-    void forgetTextures() { textures_.clear(); }
+    void forgetTextures() {
+        textures_.clear();
+        for (auto& canvas : canvases_) canvas.reset();
+    }
 
 private:
+    /// The batches before `end`. Each pass among them uses the next of the two `canvases_`.
+    void paintUpTo(std::size_t end, const DrawList& list, const Letterbox& letterbox, int depth);
+    /// The same into a texture. Null when the driver has none to give.
+    SDL_Texture* paintAside(std::size_t end, const DrawList& list, float pixelsPerUnit, int depth);
     TextureCache::Texture textureOf(const DrawList::Batch& batch);
-    void paintBatch(const DrawList& list, const DrawList::Batch& batch, const Letterbox& letterbox);
+    void paintBatch(const DrawList& list, const DrawList::Batch& batch, TextureCache::Texture texture,
+                    const Letterbox& letterbox);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> canvases_[2];
     std::vector<SDL_Vertex> corners_;
 };
 

@@ -20,8 +20,12 @@ bool Stacking::Entry::covers(Vec2 canvasPoint) const {
 }
 
 Stacking& Stacking::refresh() {
+    return refresh(world().stage(), {});
+}
+
+Stacking& Stacking::refresh(const Object& top, const Affine& place) {
     entries_.clear();
-    collect(world().stage(), {});
+    collect(top, {.place = place});
     const auto behind = [](const Entry& a, const Entry& b) {
         return std::tie(a.surroundings.layer, a.rank.band, a.rank.order, a.placeInTree) <
                std::tie(b.surroundings.layer, b.rank.band, b.rank.order, b.placeInTree);
@@ -33,8 +37,6 @@ Stacking& Stacking::refresh() {
 }
 
 void Stacking::collect(const Object& object, Surroundings surroundings) {
-    if (object.scale.x == 0 || object.scale.y == 0) return;
-    surroundings.place = surroundings.place * object.toParent();
     for (const auto& component : object.ownedComponents()) {
         if (component->role() != Component::Role::Modifier || !component->enabled()) continue;
         static_cast<const Modifier&>(*component).apply(surroundings);
@@ -45,7 +47,10 @@ void Stacking::collect(const Object& object, Surroundings surroundings) {
         entries_.push_back({&graphic, surroundings, graphic.rank(), entries_.size()});
     }
     for (const auto& child : object.ownedChildren()) {
-        if (child->activeInTree()) collect(*child, surroundings);
+        if (!child->activeInTree() || child->scale.x == 0 || child->scale.y == 0) continue;
+        Surroundings inner = surroundings;
+        inner.place = surroundings.place * child->toParent();
+        collect(*child, inner);
     }
 }
 

@@ -24,6 +24,8 @@ public:
 
     /// Walks the live scene. The memory of the last walk is used again.
     Stacking& refresh();
+    /// Walks one object and what is below it instead, as if it lay at `place`.
+    Stacking& refresh(const Object& top, const Affine& place);
 
     const std::vector<Entry>& entries() const { return entries_; }
     void draw(DrawList& list) const;
@@ -33,6 +35,7 @@ public:
     List<Handle<Object>> sensorsAt(Vec2 point) const;
 
 private:
+    /// `surroundings` has the object's own placement in it.
     void collect(const Object& object, Surroundings surroundings);
 
     std::vector<Entry> entries_;

@@ -1,5 +1,6 @@
 // Components that change how other things are drawn.
 
+#include "engine/ui/screen_pass.h"
 #include "engine/ui/sprite_renderer.h"
 
 namespace sb {
@@ -25,8 +26,15 @@ private:
     Handle<SpriteRenderer> renderer;
 };
 
+/// Passes all that lies behind it through a material.
+class CqShaderCs final : public ScreenPass {
+public:
+    static void describe(Schema<CqShaderCs>& schema) { schema.field("mat", &CqShaderCs::material); }
+};
+
 }  // namespace
 
 SB_COMPONENT(RenderSort);
+SB_COMPONENT(CqShaderCs);
 
 }  // namespace sb

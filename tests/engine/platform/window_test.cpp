@@ -50,6 +50,23 @@ TEST_F(WindowTest, DrawsInOrderBlendedClippedAndLetterboxed) {
     EXPECT_EQ(at({-90, -150}), blue);
 }
 
+TEST_F(WindowTest, EachPassRedrawsAllBeforeItAndNothingAfterIt) {
+    const Vertex mirror[] = {
+        {{-568, -320}, {1, 0}}, {{568, -320}, {0, 0}}, {{568, 320}, {0, 1}}, {{-568, 320}, {1, 1}}};
+    const int corners[] = {0, 1, 2, 0, 2, 3};
+    list.quad(nullptr, {{100, 100}, {200, 200}}, {}, red.color());
+    list.pass(mirror, corners);
+    list.quad(nullptr, {{100, -200}, {200, -100}}, {}, blue.color());
+    list.pass(mirror, corners);
+    list.pass(mirror, corners);
+    list.quad(nullptr, {{300, 0}, {400, 100}}, {});
+    shoot();
+    EXPECT_EQ(at({-150, 150}), red);
+    EXPECT_EQ(at({150, 150}), black);
+    EXPECT_EQ(at({150, -150}), blue);
+    EXPECT_EQ(at({350, 50}), white);
+}
+
 TEST_F(WindowTest, ASlicedPictureKeepsItsBorders) {
     Pixels frame(30, 30, white);
     for (int i = 0; i < 300; ++i) frame.at(i % 30, i / 30) = red;
