@@ -30,12 +30,19 @@ MoreGameManager& MoreGameManager::GetInstance() {
 }
 
 void MoreGameManager::onStart() {
+    init();
+    DownLoadConfig();
+}
+
+void MoreGameManager::init() {
     GameID = GameManager::GameID;
     MoreGameURL = settings().text("promotion_server");
+}
+
+void MoreGameManager::DownLoadConfig() {
     if (MoreGameURL.empty()) return;
-    log::info("1111");
-    UploadConfig(Listing::Game);
-    UploadConfig(Listing::Home);
+    if (urlList.empty()) UploadConfig(Listing::Game);
+    if (urlList_icon.empty()) UploadConfig(Listing::Home);
 }
 
 std::string MoreGameManager::addressOf(Listing listing, const std::string& file) const {
@@ -44,10 +51,12 @@ std::string MoreGameManager::addressOf(Listing listing, const std::string& file)
 }
 
 Task MoreGameManager::UploadConfig(Listing listing) {
+    if (listing == Listing::Game) log::info("1111");
     const HttpReply reply = co_await fetch({addressOf(listing, "config.txt")});
     if (listing == Listing::Game) log::info("{}", excerpt(reply.body));
     if (!reply.ok()) {
         log::warning("{}", reply.error);
+        if (listing == Listing::Home) isHaveInfo_home = false;
         downLodeOver(false);
         co_return;
     }

@@ -35,6 +35,9 @@ public:
     bool isHaveInfo_home = false;  ///< Its last icon has arrived.
     Callback<> downLodeOver_icon;
 
+    void init();
+    /// Fetches each list that has no entries yet.
+    void DownLoadConfig();
     void deleCall(int handler) { downLodeOver.remove(handler); }
 
     // Each places the template under the object at that path, if its list is there and the object is too.

@@ -2,6 +2,7 @@
 #include "core/game/game_manager.h"
 #include "core/panels/pop_up.h"
 #include "core/sound/audio_manager.h"
+#include "core/text/text_tables.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
@@ -54,7 +55,8 @@ class upDataPanel final : public DownloadOffer {
     void onCreate() override {
         DownloadOffer::onCreate();
         const WX_ZFB_PayManager& check = WX_ZFB_PayManager::GetInstance();
-        messageText->text = fmt::format("当前版本：{}-->最新版本：{}", check.Version, check.NewVersion);
+        messageText->text = fmt::format("{}{}{}{}", otherInfo::getInfo(22012), check.Version,
+                                        otherInfo::getInfo(22013), check.NewVersion);
     }
 
     void answered(bool accepted) override {

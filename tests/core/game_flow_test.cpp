@@ -102,6 +102,7 @@ TEST_F(GameFlow, TheLoadingScreenShowsEveryPictureBeforeOneComesAgain) {
 }
 
 TEST_F(GameFlow, OnlyTheThirdLaunchAsksForARating) {
+    spawn("otherInfo: {}");
     for (int launch = 1; launch <= 4; ++launch) {
         GameManager::GetInstance();
         runFrames();

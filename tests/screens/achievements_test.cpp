@@ -104,35 +104,40 @@ TEST_F(Achievements, ADamagedFlagFileKeepsWhatCanBeRead) {
 }
 
 TEST_F(Achievements, TheNamedGalleryKeepsSecretsAndTimesItsDetailFromTheLastTap) {
-    prefs().setString("CJManagerText", "deadOnceTime,收集癖好");
-    openCloseUp(R"(
-      - name: gallery
-        showCJPanel_home: {content: entries, close: close, showText: detail, showTextbg: plate}
-        children:
-          - {name: close}
-          - {name: plate, color: "#00000000"}
-          - {name: detail, Text: {color: "#ffffff00"}}
-          - name: entries
-            children:
-              - name: $entry
-                repeat: {each: [{entry: 初遇死神, secret: true}, {entry: 收集癖, secret: true}, {entry: 我全要, secret: false}], step: [100, 0]}
-                size: 80
-                Text: {text: "?", hit: true}
-                showCJItemInfo: {click: ., text: ., isHeidCJ: $secret, ItemNameID: 38, detailID: 39}
-                children: [{name: "yes"}, {name: "no"}]
-    )");
-    EXPECT_EQ(words("初遇死神"), "Evidence");
-    EXPECT_EQ(words("收集癖"), "?");
-    tap("收集癖");
-    EXPECT_EQ(words("detail"), "");
+    prefs().setString("CJManagerText", "打电话猝死,无限循环播放,精品游戏共建人");
+    spawn("use: ui/achievements/named", world().find(layer::ui));
+    settle();
+    EXPECT_EQ(words("电话有毒/Text"), "Dead Line");
+    EXPECT_EQ(words("无限循环/Text"), "? ? ?");
+    EXPECT_TRUE(isShown("共建人/yes") && !isShown("鉴赏家"));
+    tap("无限循环");
+    EXPECT_EQ(words("detail/Text"), "");
 
-    tap("初遇死神");
+    tap("电话有毒");
     wait(2);
     tap("我全要");
     wait(3.8);
-    EXPECT_EQ(shown("detail").get<Text>()->color.a, 1);
+    EXPECT_EQ(shown("detail/Text").get<Text>()->color.a, 1);
     wait(1.4);
-    EXPECT_EQ(shown("detail").get<Text>()->color.a, 0);
+    EXPECT_EQ(shown("detail/Text").get<Text>()->color.a, 0);
+}
+
+TEST_F(Achievements, AGoodEndingIsNotedByItsLevelAndNeverCompletes) {
+    for (const int level : {3, 1}) {
+        prefs().setInt("curLevel", level);
+        spawn("showAllGoodEnd: {}").get<baseGuizi>()->OverEvent.add(counted());
+        runFrames(2);
+        EXPECT_EQ(prefs().getInt("end_a"), level == 1);
+        EXPECT_EQ(prefs().getInt("end_B"), 1);
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Achievements, AFileOfLinesGrowsUntilItIsDeleted) {
+    for (const char* line : {"one", "two"}) WRText::CreateFile("notes", "a.txt", line);
+    EXPECT_EQ(WRText::LoadFile("notes", "a.txt"), (List<std::string>{"one", "two"}));
+    WRText::DeleteFile("notes", "a.txt");
+    EXPECT_FALSE(WRText::LoadFile("notes", "a.txt"));
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ TEST_F(Collectibles, TheGalleryTurnsThroughThemInTheOrderFound) {
     EXPECT_FALSE(gallery);
 }
 
+TEST_F(Collectibles, AddCLPCompletesWithoutGivingAnything) {
+    openCloseUp(R"(
+      - {name: step, AddCLP: {itemName: mitten, 完成后要打开的物体列表: ../after}}
+      - {name: after, active: false}
+    )");
+    EXPECT_TRUE(isShown("after"));
+    EXPECT_EQ(prefs().getString("allclpItems"), "");
+}
+
 TEST_F(Collectibles, ABranchTakesWholeNamesOnly) {
     prefs().setString("allclpItems", "tin_boat");
     openCloseUp(R"(

@@ -108,6 +108,26 @@ TEST_F(DeveloperTools, OnlyAPlainNameThatExistsChangesAnything) {
     EXPECT_EQ(frontPanel(), "scene3");
 }
 
+TEST_F(DeveloperTools, BothSetsOfButtonsOpenBothPromptsAndTheToolbarFolds) {
+    enterLevel();
+    for (const char* tools : {"ui/developer/toolbar", "ui/developer/buttons"})
+        PanelManager::openOnLayer(tools, layer::ui);
+    settle();
+    for (const auto& [button, title] : {std::pair("toolbar/view", "Number of the view"),
+                                        {"toolbar/item", "Item to give"},
+                                        {"buttons/1", "Number of the view"},
+                                        {"buttons/2", "Item to give"}}) {
+        tap(button);
+        settle();
+        EXPECT_EQ(shown("root/title").get<Text>()->text, title) << button;
+        tap("ok");
+        settle();
+    }
+    tap("toolbar/fold");
+    EXPECT_TRUE(isShown("toolbar/folded"));
+    EXPECT_FALSE(isShown("toolbar/fold") || isShown("toolbar/view") || isShown("toolbar/item"));
+}
+
 TEST_F(DeveloperTools, TheSpreadsheetIsReadOnlyInAnEditorAndOnlyItsNumberedRows) {
     struct Editor final : SpreadsheetReader {
         std::string dataFolder() const override { return "data"; }

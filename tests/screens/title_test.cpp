@@ -1,7 +1,9 @@
 #include "core/panels/panel_manager.h"
 #include "core/sound/audio_manager.h"
+#include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -75,16 +77,7 @@ TEST_F(TitleScreen, ALevelWithoutDataOffersTheWayHome) {
 TEST_F(TitleScreen, TheTenLevelPanelAsksBeforeResettingOnlyItsFirstThree) {
     for (const int level : {2, 4}) start(level);
     GameManager::SetPassLevel(4);
-    const Handle<Object> panel = spawn(R"(
-        use: ui/panel
-        LevelPanel: {}
-        children:
-          - {name: $i, repeat: {count: 10, step: [80, 0]}, at: [-360, 80], use: ui/icon_button}
-          - name: ClearData
-            children: [{name: $i, repeat: {count: 6, step: [80, 0]}, at: [-360, 0], use: ui/icon_button, active: false}]
-          - {name: return, use: ui/icon_button, at: [0, -100]}
-          - {name: tishi, use: ui/label})",
-                                       world().find(layer::ui));
+    PanelManager::openOnLayer("ui/levels/ten_levels", layer::ui);
     settle();
     EXPECT_FALSE(isShown("ClearData/3"));
     tap("ClearData/4");
@@ -147,6 +140,20 @@ TEST_F(TitleScreen, TheLevelMenuClosesOnEveryButtonAndLeadsBackHere) {
     tap("Button_setting");
     tap("goHomeBtn");
     EXPECT_TRUE(arrivesIn("home"));
+}
+
+TEST_F(TitleScreen, TheThirdLaunchAsksForARatingInThePlayersLanguage) {
+    for (const auto& [language, request] : {std::pair(Language::English, "Please leave us a rating!"),
+                                            {Language::ChineseTraditional, "给个评价吧！"},
+                                            {Language::Japanese, "ぜひ評価をお寄せください！"}}) {
+        device().setLanguage(language);
+        prefs().setInt("startTimes", 2);
+        GameManager::GetInstance().object().destroyNow();
+        GameManager::GetInstance();
+        settle();
+        EXPECT_EQ(shown("root/message").get<Text>()->text, request);
+        tapAndSettle("ok");
+    }
 }
 
 TEST_F(TitleScreen, TheMessageBoxCallsBackOnceAndBeforeItHasShrunk) {

@@ -88,10 +88,13 @@ TEST_F(Online, OnlyANewerVersionIsOfferedAndOnlyASafeAddressOpened) {
         EXPECT_EQ(panels(), 0) << file;
     }
     for (const char* page : {"file:///etc/passwd", "https://example.org/new"}) {
-        for (const char* answer : {"no", "ok"}) {
+        for (const auto& [answer, language, message] :
+             {std::tuple("no", Language::English, "Your version: 12\nLatest version: 14"),
+              {"ok", Language::Chinese, "当前版本：12-->最新版本：14"}}) {
+            device().setLanguage(language);
             server.put("v/628.txt", fmt::format("14\r\n{}\r\nmore", page));
             report("12");
-            EXPECT_EQ(shown("message").get<Text>()->text, "当前版本：12-->最新版本：14");
+            EXPECT_EQ(shown("message").get<Text>()->text, message);
             tap(answer);
             settle();
         }

@@ -3,6 +3,7 @@
 #include "core/events/event_bus.h"
 #include "core/game/collaborators.h"
 #include "core/game/singleton.h"
+#include "core/text/text_tables.h"
 #include "core/time/timers.h"
 #include "engine/base/clock.h"
 #include "engine/device/settings.h"
@@ -60,7 +61,7 @@ void GameManager::onStart() {
 
     const int launches = std::min(prefs().getInt("startTimes"), 1'000'000) + 1;
     prefs().setInt("startTimes", launches);
-    if (launches == 3) showMessage("提示", "给个评价吧！", {this, &goToPJ});
+    if (launches == 3) showMessage(otherInfo::getInfo(22010), otherInfo::getInfo(22011), {this, &goToPJ});
 
     gameClock().setFramesPerSecond(30);
     object().keepAcrossScenes();

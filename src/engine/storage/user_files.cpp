@@ -36,6 +36,10 @@ void UserFiles::writeLines(std::string_view name, const List<std::string>& lines
     write(name, lines.empty() ? "" : join(lines, "\n") + "\n");
 }
 
+void UserFiles::remove(std::string_view name) {
+    folder_.remove(relative(name));
+}
+
 void UserFiles::moveAside(std::string_view name) {
     if (exists(name)) folder_.moveAside(relative(name));
 }

@@ -24,6 +24,7 @@ public:
     List<std::string> readLines(std::string_view name) const;
     void write(std::string_view name, std::string bytes);
     void writeLines(std::string_view name, const List<std::string>& lines);
+    void remove(std::string_view name);
     /// For a file whose content makes no sense: keeps it under another name, so that it reads as missing.
     void moveAside(std::string_view name);
 

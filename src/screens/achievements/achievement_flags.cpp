@@ -13,7 +13,7 @@ constexpr int flagCount = 7;
 
 /// Always seven, each "0" or "1", whatever has become of the file.
 List<std::string> readFlags() {
-    const List<std::string> lines = userFiles().readLines(WRText::fileName);
+    const List<std::string> lines = WRText::LoadFile("", WRText::fileName).value_or(List<std::string>());
     List<std::string> flags;
     for (int i = 0; i < flagCount; ++i) flags.push_back(lines.hasIndex(i) && lines[i] == "1" ? "1" : "0");
     return flags;
@@ -55,6 +55,21 @@ void WRText::SetInfo(int index) {
 
 void WRText::GetAllCJ() {
     if (allSet(readFlags(), 2, 4)) SetInfo(5);
+}
+
+void WRText::CreateFile(const std::string& path, const std::string& name, const std::string& info) {
+    List<std::string> lines = LoadFile(path, name).value_or(List<std::string>());
+    lines.push_back(info);
+    userFiles().writeLines(path + "/" + name, lines);
+}
+
+std::optional<List<std::string>> WRText::LoadFile(const std::string& path, const std::string& name) {
+    if (!userFiles().exists(path + "/" + name)) return std::nullopt;
+    return userFiles().readLines(path + "/" + name);
+}
+
+void WRText::DeleteFile(const std::string& path, const std::string& name) {
+    userFiles().remove(path + "/" + name);
 }
 
 /// The HUD's list of the seven flags.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace sb {
@@ -19,6 +22,12 @@ public:
     static void SetInfo(int index);
     /// Sets flag 5 when flags 2 to 4 are set.
     static void GetAllCJ();
+
+    // Any file of lines. `path` is a folder inside the data folder, or empty.
+    /// Appends a line, to a new file if need be.
+    static void CreateFile(const std::string& path, const std::string& name, const std::string& info);
+    static std::optional<List<std::string>> LoadFile(const std::string& path, const std::string& name);
+    static void DeleteFile(const std::string& path, const std::string& name);
 
 private:
     void onStart() override;

@@ -116,13 +116,19 @@ public:
         schema.child("gx", &showGX::root);
         schema.child("gx/closeBtn", &showGX::closeBtn);
         schema.child("about_btn", &showGX::about_btn);
+        schema.method("Click11", &showGX::Click11);
     }
 
 private:
     void onStart() override {
-        NewEventInterface::AddOnEvent(about_btn, {this, &showGX::slideIn});
-        NewEventInterface::AddOnEvent(closeBtn, {this, &showGX::slideOut});
+        for (Object& button : {about_btn, closeBtn})
+            NewEventInterface::AddOnEvent(button, {this, &showGX::Click11});
         startPOS = root->position;
+    }
+
+    void Click11(Object& tapped) {
+        if (about_btn == tapped) slideIn();
+        if (closeBtn == tapped) slideOut();
     }
 
     void slideIn() {

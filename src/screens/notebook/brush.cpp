@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace sb {
 
 void Brush::dab(Pixels& page, Vec2 centre) const {
@@ -20,7 +22,10 @@ void Brush::stroke(Pixels& page, Vec2 from, Vec2 to, float spacing) const {
     const float length = distance(from, to);
     if (length == 0) return dab(page, from);
     const float step = std::max(finestSpacing, spacing) / length;
-    for (float t = 0; t <= 1; t += step) dab(page, from + (to - from) * t);
+    for (float t = 0; t <= 1; t += step) {
+        log::info("{}", t);
+        dab(page, from + (to - from) * t);
+    }
 }
 
 }  // namespace sb

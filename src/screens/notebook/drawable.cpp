@@ -20,6 +20,7 @@ void Drawable::describe(Schema<Drawable>& schema) {
     schema.method("InitDraw", &Drawable::InitDraw);
     schema.method("ClearDraw", &Drawable::ClearDraw);
     schema.method("ResetCanvas", &Drawable::ClearDraw);
+    schema.method("Up1date", &Drawable::onLateFrame);
 }
 
 void Drawable::onCreate() {
@@ -68,6 +69,7 @@ void Drawable::ChangeColourAtPoint(Vec2 worldPoint) {
     const Vec2 offset = object().toLocal(worldPoint) - area.min;
     const Vec2 pixel{std::round(offset.x * page.width() / area.size().x),
                      std::round(offset.y * page.height() / area.size().y)};
+    log::info("");
     Brush{Pen_Width, Rgba::of(Pen_Colour)}.stroke(page, previous_drag_position.value_or(pixel), pixel,
                                                   chazhicishu);
     previous_drag_position = pixel;

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/util.h"
 #include "engine/resources/picture_codec.h"
 #include "engine/storage/user_files.h"
@@ -45,6 +47,30 @@ public:
                        "needs five pages and five tabs");
     }
 
+    /// Loads a file of the data folder into the page with that index, from 0. False if there is no picture in
+    /// it.
+    bool NStartRead2(const std::string& file, int index) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<std::string> bytes = userFiles().read(file);
+        if (!bytes || !isPage(index + 1)) return false;
+        std::optional<Pixels> pixels = decodePicture(*bytes, largestPageSide);
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        log::info("reading {} took {:.3f} s", file, taken.count());
+        if (!pixels) {
+            log::info("null");
+            log::warning("the notebook page {} is no picture of a usable size", file);
+            return false;
+        }
+        setPicture(index + 1, std::move(*pixels));
+        return true;
+    }
+
+    bool ReadIntoPic(const std::string& file, int index) { return NStartRead2(file, index); }
+
+    static void WriteIntoPic(const std::string& file, const Pixels& picture) {
+        userFiles().write(file, encodePng(picture));
+    }
+
 private:
     static constexpr int pageCount = 5;
     static constexpr int largestPageSide = 2048;
@@ -75,18 +101,12 @@ private:
 
     void Init() {
         log::info("{}", userFiles().location());
-        for (int page = 1; page <= pageCount; ++page) load(page);
-    }
-
-    void load(int page) {
-        const std::optional<std::string> bytes = userFiles().read(fileOf(page));
-        if (!bytes) return makeBlank(page);
-        if (std::optional<Pixels> pixels = decodePicture(*bytes, largestPageSide)) {
-            return setPicture(page, std::move(*pixels));
+        if (!userFiles().exists(fileOf(1))) log::info("the notebook gets its folder of blank pages");
+        for (int page = 1; page <= pageCount; ++page) {
+            if (ReadIntoPic(fileOf(page), page - 1)) continue;
+            userFiles().moveAside(fileOf(page));
+            makeBlank(page);
         }
-        log::warning("the notebook page {} is no picture of a usable size", fileOf(page));
-        userFiles().moveAside(fileOf(page));
-        makeBlank(page);
     }
 
     void makeBlank(int page) {
@@ -101,7 +121,7 @@ private:
     }
 
     void write(int page) {
-        userFiles().write(fileOf(page), encodePng(pictureOf(page)->pixels()));
+        WriteIntoPic(fileOf(page), pictureOf(page)->pixels());
         writtenRevision[page - 1] = pictureOf(page)->revision();
     }
 

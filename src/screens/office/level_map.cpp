@@ -15,6 +15,11 @@ public:
         schema.field("Content", &seleLevelPanel::Content);
         schema.child("7", &seleLevelPanel::level7Root);
         schema.child("homeBtn", &seleLevelPanel::homeBtn);
+        schema.method("init", &seleLevelPanel::init);
+        schema.method("showLevel7", &seleLevelPanel::showLevel7);
+        schema.method("isNowPlay", &seleLevelPanel::isNowPlay);
+        schema.method("isPassPlay", &seleLevelPanel::isPassPlay);
+        schema.method("enterGame", &seleLevelPanel::enterGame);
     }
 
 private:
@@ -33,12 +38,17 @@ private:
 
     void init() {
         int reached = scrollingLevels;
-        while (!isUnlokc(reached)) --reached;
+        while (reached > 1 && !isUnlokc(reached)) --reached;
         if (reached >= 5) tween::moveX(Content, -653, 1);
-        for (int level = 1; level <= reached; ++level) mark(node(level), level < reached);
-        if (isUnlokc(7) || isUnlokc(2)) mark(level7Root, GameManager::GetIsPassOver_7() == 1);
-        if (GameManager::GetIsPassOver() == 1) mark(node(scrollingLevels), true);
+        for (int level = 1; level < reached; ++level) isPassPlay(node(level));
+        isNowPlay(node(reached));
+        if (isUnlokc(7) || isUnlokc(2)) showLevel7();
+        if (GameManager::GetIsPassOver() == 1) isPassPlay(node(scrollingLevels));
     }
+
+    void showLevel7() { mark(level7Root, GameManager::GetIsPassOver_7() == 1); }
+    static void isNowPlay(Object& node) { mark(node, false); }
+    static void isPassPlay(Object& node) { mark(node, true); }
 
     static bool isUnlokc(int level) { return GameManager::GetLevelState(level) == 1; }
 
@@ -53,8 +63,10 @@ private:
 
     void click(Object& tapped) {
         audioManager::playButtonSound();
-        GameManager::loadLevel(toInt(tapped.name));
+        enterGame(tapped);
     }
+
+    static void enterGame(Object& node) { GameManager::loadLevel(toInt(node.name)); }
 
     void GotoHome() { GameManager::returnToHome(); }
 
