@@ -70,6 +70,17 @@ Handle<Object> FieldSource::object() const {
     return found;
 }
 
+List<Handle<Object>> FieldSource::objects() const {
+    if (!isList() && text().ends_with("/*")) {
+        Data parent = *data_;
+        parent.text.resize(parent.text.size() - 2);
+        return FieldSource(parent, *owner_, *scopes_).object()->children();
+    }
+    List<Handle<Object>> all;
+    for (const FieldSource& item : items()) all.push_back(item.object());
+    return all;
+}
+
 std::string FieldSource::resourceName() const {
     return resourceNameOf(*data_);
 }
@@ -118,8 +129,8 @@ int readEnum(const FieldSource& source, const List<std::string>& names) {
     return index;
 }
 
-Entity* readComponent(const FieldSource& source, const std::type_info& type, bool (*matches)(const Entity&)) {
-    const Handle<Object> object = source.object();
+Entity* componentOf(Handle<Object> object, const FieldSource& source, const std::type_info& type,
+                    bool (*matches)(const Entity&)) {
     if (!object) return nullptr;
     for (const auto& component : object->ownedComponents()) {
         if (matches(*component)) return component.get();

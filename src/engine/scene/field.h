@@ -43,6 +43,7 @@ public:
 
     /// The object that the value refers to; empty for null.
     Handle<Object> object() const;
+    List<Handle<Object>> objects() const;
     /// The value as a resource name, with "./" and "../" taken from the file that it is written in.
     std::string resourceName() const;
 
@@ -74,7 +75,9 @@ void readField(const FieldSource& source, std::shared_ptr<Sprite>& value);
 void readField(const FieldSource& source, Handle<Object>& value);
 
 int readEnum(const FieldSource& source, const List<std::string>& names);
-Entity* readComponent(const FieldSource& source, const std::type_info& type, bool (*matches)(const Entity&));
+/// Null for an empty object; one without such a component is rejected.
+Entity* componentOf(Handle<Object> object, const FieldSource& source, const std::type_info& type,
+                    bool (*matches)(const Entity&));
 
 template <class T>
 bool isA(const Entity& entity) {
@@ -90,7 +93,7 @@ void readField(const FieldSource& source, E& value) {
 
 template <class T>
 void readField(const FieldSource& source, Handle<T>& value) {
-    value = static_cast<T*>(readComponent(source, typeid(T), &isA<T>));
+    value = static_cast<T*>(componentOf(source.object(), source, typeid(T), &isA<T>));
 }
 
 template <class T>
@@ -106,6 +109,19 @@ void readField(const FieldSource& source, List<T>& value) {
         T read{};
         readField(item, read);
         value.push_back(std::move(read));
+    }
+}
+
+/// A list of references may also be "path/*", for all the children of that object.
+template <class T>
+void readField(const FieldSource& source, List<Handle<T>>& value) {
+    value.clear();
+    for (const Handle<Object>& object : source.objects()) {
+        if constexpr (std::is_same_v<T, Object>) {
+            value.push_back(object);
+        } else {
+            value.push_back(static_cast<T*>(componentOf(object, source, typeid(T), &isA<T>)));
+        }
     }
 }
 
