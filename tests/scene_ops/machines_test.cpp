@@ -61,6 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
         Pour{"NoGlass", "rope", "g6_9ml量杯_满", "", "", "rope,g6_9ml量杯_满", "", "", 0}),
     rowName);
 
+TEST_F(Machines, APourDoesNotBringBackAViewedGlassThatIsGone) {
+    openCloseUp("[{name: op, use: puzzles/measuring_glasses/measuring_glasses}]");
+    giveAll("g6_9ml量杯_空,g6_5ml_量杯_满");
+    use("g6_9ml量杯_空", "mat9/click");
+    level().useItem("g6_9ml量杯_空");
+    use("g6_5ml_量杯_满", "glass9/click");
+    EXPECT_EQ(bar(), "g6_5ml_量杯_满");
+}
+
 TEST_F(Machines, AFillCompletesWithoutAFlyInAndLeavesAFullMeasureAlone) {
     openPut("putItem_op_g2_s1_guizi4", "g2_s1_lianbei1,g2_s1_lianbei2", "GetItem1: ../x, GetItem2: ../y");
     giveAll("g2_s1_lianbei1,g2_s1_lianbei2");

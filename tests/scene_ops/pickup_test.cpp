@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "scene_ops/operation_test.h"
 
@@ -88,6 +89,15 @@ TEST_F(Pickups, GatesCompleteOrCloseByWhatIsHeld) {
             EXPECT_EQ(SQLManager::GetOPState("gate", number, 1, true), passes);
         }
     }
+}
+
+TEST_F(Pickups, ACollectibleShowsItsCardOnlyOnceButAlwaysCompletes) {
+    openOperation("GetZLPItem", "clpName: postcard");
+    EXPECT_TRUE(isShown("CLPPanel"));
+    restartGame();
+    EXPECT_FALSE(isShown("CLPPanel"));
+    EXPECT_EQ(prefs().getString("allclpItems"), "postcard");
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(Pickups, TheSmallSteps) {

@@ -1,5 +1,6 @@
 #include "core/events/click_binding.h"
 #include "core/level/level_manager.h"
+#include "core/util.h"
 #include "engine/base/strings.h"
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/machines/measuring_glass.h"
@@ -19,6 +20,7 @@ public:
     static void describe(Schema<daoshui7ml>& schema) {
         schema.field("ClickBtn", &daoshui7ml::ClickBtn);
         schema.field("useItems", &daoshui7ml::useItems);
+        schema.field("doses", &daoshui7ml::doses);
         schema.method("Click", &daoshui7ml::Click);
         schema.method("getCurWolt", &daoshui7ml::getCurWolt);
     }
@@ -33,6 +35,7 @@ public:
         if (dd >= lastStep || !useItems.contains(item) || getCurWolt(item) != dose) return;
         gameSceneManager::instance->useItem(item);
         SetOtherInfo(stepKey, std::to_string(++dd));
+        showDoses();
         if (dd == lastStep) onOpen();
     }
 
@@ -47,10 +50,16 @@ private:
     void onStart() override {
         dd = std::max(parseInt(GetOtherInfo(stepKey, "1")).value_or(firstStep), firstStep);
         NewEventInterface::AddOnEvent(ClickBtn, {this, &daoshui7ml::Click});
+        showDoses();
+    }
+
+    void showDoses() {
+        for (int i = 0; i < doses.size(); ++i) Util::SetActive(doses[i], i < dd - firstStep);
     }
 
     Handle<Object> ClickBtn;
     List<std::string> useItems;
+    List<Handle<Object>> doses;  ///< A picture of each dose that it has taken; may be left out.
     int dd = firstStep;
 };
 

@@ -45,15 +45,10 @@ std::string freeCopyOf(const std::string& kind) {
     return {};
 }
 
-void recordPut(const baseGuizi& machine, const std::string& item) {
-    SQLManager::ChangePutItemState(item + machine.saveOpenInfoKey, machine.LevelInGame, machine.sceneInGame,
-                                   true);
-}
-
 }  // namespace
 
 /// Turns a ball into one of the colour that its dial lights. The trays are saved; the dial and the count of
-/// recolourings, of which the fourth completes it, are not.
+/// recolourings, which completes it from the fourth on, are not.
 class g3_changeColor final : public baseGuizi {
 public:
     static void describe(Schema<g3_changeColor>& schema) {
@@ -137,7 +132,7 @@ private:
             .onEnd({this, [this] { recolouring = false; }});
         recolouring = true;
         SetOtherInfo("changeColor", "," + ball);
-        if (++count == recolouringsToComplete) OtherCheck();
+        if (++count >= recolouringsToComplete) OtherCheck();
     }
 
     void getClick() {

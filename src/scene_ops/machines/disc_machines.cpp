@@ -55,6 +55,8 @@ public:
         schema.child("showRoot", &g5_zhihuan::itemshowRoot);
         schema.child("itemBG", &g5_zhihuan::itemBG);
         schema.child("clickRoot", &g5_zhihuan::clickRoot);
+        schema.optionalChild("putGD", &g5_zhihuan::putGD);
+        schema.field("openBtn", &g5_zhihuan::openBtn);
     }
 
     void check(ContentReport& report) const override {
@@ -122,9 +124,10 @@ private:
         popIn(picture, {this, &g5_zhihuan::open});
     }
 
-    Handle<Object> itemshowRoot;  ///< The pictures of the two items.
-    Handle<Object> itemBG;        ///< Shown while the disc's side is in use.
-    Handle<Object> clickRoot;     ///< A hot-spot for each item. Both may come to be shown.
+    Handle<Object> itemshowRoot;    ///< The pictures of the two items.
+    Handle<Object> itemBG;          ///< Shown while the disc's side is in use.
+    Handle<Object> clickRoot;       ///< A hot-spot for each item. Both may come to be shown.
+    Handle<Object> putGD, openBtn;  ///< These have no effect.
 };
 SB_COMPONENT(g5_zhihuan);
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "core/level/level_manager.h"
+#include "core/save/records.h"
 #include "core/sound/audio_manager.h"
 #include "scene_ops/closeups/close_up.h"
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
+#include "scene_ops/machines/hand_over.h"
 #include "scene_ops/machines/measuring_glass.h"
 #include "scene_ops/put/put_operation.h"
 
@@ -22,6 +24,7 @@ public:
         schema.field("放置后要完成的操作", &putItem_op_daoshui::放置后要完成的操作);
         schema.field("放置后要关闭的操作", &putItem_op_daoshui::放置后要关闭的操作);
         schema.method("initWatel", &putItem_op_daoshui::initWatel);
+        schema.method("GetMaxWalt", &putItem_op_daoshui::GetMaxWalt);
     }
 
     void check(ContentReport& report) const override {
@@ -30,8 +33,15 @@ public:
         if (const Handle<Object> forms = find("value")) requirePictures(report, forms, {"0", "1", "2"});
     }
 
+    /// What the glass holds when it is full; 0 for any other item.
+    int GetMaxWalt(const std::string& item) { return glassOrNothing(item).capacity; }
+
 private:
     using Form = MeasuringGlass::Form;
+
+    static MeasuringGlass glassOrNothing(const std::string& item) {
+        return MeasuringGlass::named(item).value_or(MeasuringGlass{});
+    }
 
     void onEnable() override {
         if (selectedItem().empty()) {
@@ -51,9 +61,7 @@ private:
     }
 
     void initWatel() {
-        const Form form = MeasuringGlass::named(selfName).value_or(MeasuringGlass{}).form;
-        const std::string shown = std::to_string(static_cast<int>(form));
-        for (Object& picture : valueShowRoot->children()) picture.setActive(picture.name == shown);
+        showOnly(valueShowRoot, std::to_string(static_cast<int>(glassOrNothing(selfName).form)));
     }
 
     void refuse(const std::string&) override {}
@@ -62,6 +70,8 @@ private:
         const auto viewed = MeasuringGlass::named(selfName);
         const auto pouring = MeasuringGlass::named(item);
         if (!viewed || !pouring || viewed->capacity == pouring->capacity) return false;
+        // Something else may have taken the glass since it was viewed; a pour would bring it back.
+        if (SQLManager::GetItemCount(selfName) <= 0) return false;
         return amountIn(*viewed) < shui_maxLevel && amountIn(*pouring) > 0;
     }
 

@@ -18,6 +18,11 @@ void sendSelectedItemTo(const Object& target) {
     gameSceneManager::instance->useItem(selectedItem());
 }
 
+void recordPut(const baseGuizi& machine, const std::string& item) {
+    SQLManager::ChangePutItemState(item + machine.saveOpenInfoKey, machine.LevelInGame, machine.sceneInGame,
+                                   true);
+}
+
 void handOver(const baseGuizi& machine, Handle<Object> from, const std::string& item) {
     giveBack(from, item);
     SQLManager::ChangeGetItemState(item, machine.LevelInGame, true);

@@ -26,6 +26,9 @@ private:
 /// Flies the selected item's icon to the target, and consumes the item at once.
 void sendSelectedItemTo(const Object& target);
 
+/// Saves the item's put record, under its name followed by the machine's save key.
+void recordPut(const baseGuizi& machine, const std::string& item);
+
 /// Gives one use of the item, flying from `from`, and records its pick-up.
 void handOver(const baseGuizi& machine, Handle<Object> from, const std::string& item);
 

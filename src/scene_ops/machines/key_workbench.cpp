@@ -66,6 +66,7 @@ private:
     bool accepts(const std::string&) const override { return true; }
     void afterPut(bool) override { canShowGetBtn(); }
     void afterTake(bool) override { canShowGetBtn(); }
+    void complete() override {}
 
     void lay(Object& slot) override {
         const std::string item = selectedItem();

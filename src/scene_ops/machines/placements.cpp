@@ -10,7 +10,7 @@
 #include "engine/base/strings.h"
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
-#include "scene_ops/operation.h"
+#include "scene_ops/machines/hand_over.h"
 
 namespace sb {
 
@@ -47,7 +47,7 @@ private:
         List<std::string> items = isFirstVisit ? start : split(GetOtherInfo(arrangementKey, ",,"), ',');
         items.resize(positions);
         for (int i = 0; i < positions; ++i) {
-            for (Object& picture : showItems[i]->children()) picture.setActive(picture.name == items[i]);
+            showOnly(showItems[i], items[i]);
             NewEventInterface::AddOnEvent(btns[i], {this, [this, i] { click(i); }});
         }
         if (!isFirstVisit) return;
@@ -74,17 +74,15 @@ private:
 
     void take(Object& picture) {
         picture.hide();
-        giveBack(picture, picture.name);
-        SQLManager::ChangeGetItemState(picture.name, LevelInGame, true);
-        if (picture.name == "g5_pingzi1_zhi") GameManager::changeCurPage(21);
-        if (picture.name == "g5_pingzi2_zhi") GameManager::changeCurPage(22);
+        handOver(*this, picture, picture.name);
+        ItemPages{{"g5_pingzi1_zhi", 21}, {"g5_pingzi2_zhi", 22}}.mark(picture.name);
     }
 
     void put(Object& picture) {
         picture.show();
         popIn(picture);
         gameSceneManager::instance->useItem(picture.name);
-        SQLManager::ChangePutItemState(picture.name + saveOpenInfoKey, LevelInGame, sceneInGame, true);
+        recordPut(*this, picture.name);
     }
 
     /// The item at each position; an empty text for none.

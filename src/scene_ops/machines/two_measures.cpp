@@ -10,6 +10,7 @@
 #include "core/util.h"
 #include "engine/base/strings.h"
 #include "scene_ops/items/item_moves.h"
+#include "scene_ops/items/item_pictures.h"
 #include "scene_ops/items/result_objects.h"
 #include "scene_ops/machines/measuring_glass.h"
 #include "scene_ops/put/put_operation.h"
@@ -92,12 +93,22 @@ public:
         schema.field("item1", &g2_s1_guizi4_lb::item1);
         schema.field("item2", &g2_s1_guizi4_lb::item2);
         schema.method("updataShuiWei", &g2_s1_guizi4_lb::updataShuiWei);
+        schema.method("GetLBShuiWei", &g2_s1_guizi4_lb::GetLBShuiWei);
+        schema.method("hasLB", &g2_s1_guizi4_lb::hasLB);
     }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
         report.require(isWhole(), incomplete);
     }
+
+    /// The level on show, counted from 0; -1 for an empty measure or none.
+    int GetLBShuiWei() {
+        const auto level = opIndex == nothing ? Handle<Object>() : firstShownChild(shuiWeis[opIndex]);
+        return level ? level->siblingIndex() : nothing;
+    }
+    /// Whether the stand looks free.
+    bool hasLB() { return !lianbeis[0]->active() && !lianbeis[1]->active(); }
 
 private:
     static constexpr const char* standingKey = "g2_s1_lianbei_opIndex";
@@ -151,7 +162,7 @@ private:
     void changeWater() {
         const int other = 1 - opIndex;
         const int capacity = measures[opIndex].capacity;
-        if (shuiWeis[opIndex]->child(capacity - 1).active() || amount(other) == 0) return;
+        if (GetLBShuiWei() == capacity - 1 || amount(other) == 0) return;
         const int total = amount(0) + amount(1);
         const int kept = std::min(total, capacity);
         GetClick->hide();

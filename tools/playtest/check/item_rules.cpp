@@ -9,7 +9,8 @@
 namespace sb {
 namespace {
 
-/// In a level of 0, any level's own icon will do.
+/// One that both the bar and the plain viewer find, which "wpl" alone is not. In a level of 0, any level's
+/// own icon will do.
 bool hasIcon(const std::string& item, int level) {
     const auto isIn = [&](const std::string& folder) {
         return resources().has(ResourceKind::Picture, folder + "/" + item);
@@ -17,7 +18,7 @@ bool hasIcon(const std::string& item, int level) {
     for (int other = 1; other <= 16; ++other) {
         if ((level == 0 || other == 1 || other == level) && isIn(fmt::format("item{}", other))) return true;
     }
-    return isIn("wpl");
+    return false;
 }
 
 List<std::string> itemsNamedBy(const Component& component) {
@@ -39,7 +40,8 @@ void checkItems(const Content& content, Findings& findings) {
     for (const Json& row : tableRows("Data/itemPro", "道具Id")) {
         const std::string item = row["道具Id"].text();
         known.insert(item);
-        if (!hasIcon(item, 0)) findings.add("item " + item, "it has no icon");
+        if (!hasIcon(item, 0))
+            findings.add("item " + item, "it has no icon under item1/ or its level's folder");
         if (item == "item" || item.find_first_of(",|") != item.npos || contains(item, "null")) {
             findings.add("item " + item,
                          "an item cannot be named \"item\", or hold \",\", \"|\" or \"null\"");
