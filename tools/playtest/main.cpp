@@ -6,6 +6,7 @@
 #include "playtest/check/content_check.h"
 #include "playtest/levels/hint_pictures.h"
 #include "playtest/levels/level_runs.h"
+#include "playtest/levels/story_run.h"
 #include "playtest/puzzles/puzzle_runs.h"
 #include "playtest/script/script.h"
 
@@ -22,6 +23,7 @@ constexpr const char* usage = R"(Usage: playtest TASK... [options]        The ma
       --kill SEED        kills at random frames
       --monkey TAPS      random taps in its place
   --levels [N...]      all of those, for every level or for these
+  --story              play all levels in one run from a new save
   --hints [N...]       make the hint pictures that are out of date, or these levels'
   --check              report every fault in the content
   --classes            list the component classes
@@ -85,6 +87,7 @@ private:
         if (line_.take("--classes")) return add(listClasses);
         if (line_.take("--commands")) return add(listCommands);
         if (line_.take("--check")) return add([this] { return checkContent(setup_); });
+        if (line_.take("--story")) return add([this] { return playStory(setup_); });
         if (line_.take("--script"))
             return add([this, path = line_.text()] { return playScript(path, setup_); });
         if (line_.take("--puzzles"))
