@@ -53,6 +53,10 @@ public:
         schema.method("Click_da", &Board::Click_da);
         schema.method("Clicknewgzi_xiao", &Board::Clicknewgzi_xiao);
         schema.method("Clicknewguanzi_da", &Board::Clicknewguanzi_da);
+        schema.method("checkOver", &Board::checkOver);
+        schema.method("clearAll", &Board::clearAll);
+        schema.method("showchoseOutLin", &Board::showchoseOutLin);
+        schema.method("hidechoseOutLine", &Board::hidechoseOutLine);
         schema.method("OpenBox", &Board::OpenBox);
     }
 
@@ -74,11 +78,19 @@ public:
     void Click_da(Object& slot) { pressSlot(slot, large); }
 
     void Clicknewgzi_xiao(Object& piece) {
-        small.onBoard.clear();
+        clearAll();
         pick(piece, small);
     }
     void Clicknewguanzi_da(Object& piece) { pick(piece, large); }
 
+    /// Of the small pieces only.
+    void clearAll() {
+        small.inPalette.clear();
+        small.onBoard.clear();
+    }
+
+    void showchoseOutLin(Transform picture) { setOutlined(picture.object, true); }
+    void hidechoseOutLine(Transform picture) { setOutlined(picture.object, false); }
     void OpenBox() { find("../..")->call("open"); }
 
 private:

@@ -18,6 +18,7 @@ public:
         schema.field("a4", &CodeLock::a4);
         schema.field("a5", &CodeLock::a5);
         schema.field("a6", &CodeLock::a6);
+        schema.method("success", &CodeLock::success);
     }
 
     void check(ContentReport& report) const override {
@@ -28,8 +29,21 @@ public:
                            fmt::format("the child \"{}\" is missing or shows no text", number));
     }
 
+    /// Opens the lock, if its prerequisites hold.
+    void success() {
+        if (!GetCanOp()) return onRefused();
+        isOver = true;
+        onOpen();
+        over();
+    }
+
+protected:
+    virtual void onRefused() {}
+    /// Ends all input.
+    virtual void over() {}
+
     /// Whether the first `btnCount` places show the code.
-    bool success() const {
+    bool showsCode() const {
         const List<std::string> wanted = code();
         if (!wanted.hasIndex(btnCount - 1)) return false;
         for (int number = 1; number <= btnCount; ++number) {
@@ -39,7 +53,6 @@ public:
         return true;
     }
 
-protected:
     virtual List<std::string> code() const { return {a1, a2, a3, a4, a5, a6}; }
     /// Null for a place that the lock does not have.
     virtual std::string* entry(int number) const = 0;
@@ -51,11 +64,6 @@ protected:
             if (entry(number)) found.push_back(find(std::to_string(number)));
         }
         return found;
-    }
-
-    void unlock() {
-        isOver = true;
-        onOpen();
     }
 
     int btnCount = 0;
@@ -78,9 +86,7 @@ public:
         std::string& shown = digitOf(wheel);
         const int digit = parseInt(shown).value_or(0);
         shown = std::to_string(digit == 9 ? 0 : digit + 1);
-        if (!success()) return;
-        if (!GetCanOp()) return log::info("1212");
-        unlock();
+        if (showsCode()) success();
     }
 
 private:
@@ -96,6 +102,8 @@ private:
         if (!isInit) return;
         for (const Object& wheel : places()) digitOf(wheel) = "0";
     }
+
+    void onRefused() override { log::info("1212"); }
 
     List<std::string> code() const override { return {a1, a2, a3, a4, a5, a6, a7, a8}; }
 
@@ -117,12 +125,10 @@ public:
     }
 
     void EditEnd() {
-        if (isOver || !success() || !GetCanOp()) return;
-        unlock();
-        over();
+        if (!isOver && showsCode()) success();
     }
 
-    void over() {
+    void over() override {
         for (const Object& field : places()) field.get<InputField>()->interactable = false;
     }
 

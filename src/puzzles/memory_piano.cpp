@@ -16,6 +16,8 @@ public:
         schema.field("answer", &g13_piano::answer);
         schema.field("canClick", &g13_piano::canClick);
         schema.field("count", &g13_piano::count);
+        schema.method("randomAnswer", &g13_piano::randomAnswer);
+        schema.method("error", &g13_piano::error);
     }
 
     void check(ContentReport& report) const override {
@@ -77,6 +79,7 @@ private:
     }
 
     void error() {
+        canClick = false;
         for (int key = 0; key < keyCount; ++key) dim(key);
         const auto brighten = [this] {
             for (Object& key : btns) tween::color(key, Color::white, 1);

@@ -10,7 +10,7 @@ protected:
     /// A board whose completion marks hint page 1. Every slot has the pictures 1 to 9.
     void open(const std::string& type, const std::string& fields, int slotCount) {
         std::string slots = fmt::format(R"(
-            {{name: $i, repeat: {{count: {}, step: [80, 0]}}, at: [-350, 0], size: 70, Hotspot: {{}},
+            {{name: $i, repeat: {{count: {}, columns: 8, step: [80, -80]}}, at: [-350, 0], size: 70, Hotspot: {{}},
               children: [{{name: $i, repeat: {{count: 9}}, Image: {{hit: false}}, Outline: {{}}}}]}})",
                                         slotCount);
         const bool slotsAreOwnChildren = type.starts_with("pingtuOP");
@@ -98,6 +98,21 @@ TEST_F(SwapBoards, ASlotBeyondTheAnswerTakesNoPart) {
     tapAt(slotRoot->child(2).worldPosition());
     press({1});
     EXPECT_EQ(pieces(), dealt);
+}
+
+TEST_F(SwapBoards, AShuffledSquareIsWonByItsSums) {
+    open("changePosOP_shudu", "numb: [1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4], ansNumb: 10", 16);
+    EXPECT_NE(pieces(), "1111222233334444");
+    const auto arrange = [this](const std::string& goal) {
+        for (int slot = 0; slot < 16; ++slot) {
+            const int from = static_cast<int>(pieces().find(goal[slot], slot));
+            if (from != slot) press({slot + 1, from + 1});
+        }
+    };
+    arrange("1234123412341234");
+    EXPECT_FALSE(pageDone(1));
+    arrange("1234234134124123");
+    EXPECT_TRUE(pageDone(1));
 }
 
 TEST_F(SwapBoards, AnAnswerThatIsNoListOfNumbersIsReported) {

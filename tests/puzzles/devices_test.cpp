@@ -149,6 +149,16 @@ TEST_F(Devices, ADamagedStampIsBlankAndItsFlagFollowsThePattern) {
     EXPECT_EQ(SQLManager::GetOverGuiZi(10, 1, 99), 0);
 }
 
+TEST_F(Devices, BreakersWithADamagedRowAreUnsolved) {
+    enterLevel();
+    SQLManager::SetOtherInfo("g3_light", "fal", 1, 1);
+    open("g3_light", "btns: keys/*, shows: [l1, l2, l3, l4]",
+         "{name: l$i, repeat: {count: 4}, children: [{name: red}, {name: green, active: false}]}");
+    EXPECT_FALSE(pageDone(1));
+    press("241");
+    EXPECT_TRUE(pageDone(1));
+}
+
 TEST_F(Devices, TheCableKeepsASecondWireAndItsGreenLamp) {
     enterLevel(14);
     SQLManager::SetOtherInfo("dianxian", "good,melted", 14, 1);

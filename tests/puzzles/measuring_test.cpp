@@ -146,7 +146,7 @@ TEST_F(Measuring, ASinkHiddenInMidPourLosesNothingAndWorksAgain) {
 TEST_F(Measuring, TheReceiverTakesTwoDosesAndNoMore) {
     const std::string small = "g6_9ml量杯_中", large = "g6_14ml量杯_中", full = "g6_9ml量杯_满";
     enterLevel();
-    SQLManager::SetOtherInfo("shuiStep", "x", 1, 1);
+    SQLManager::SetOtherInfo("shuiStep", "22", 1, 1);
     SQLManager::SetOtherInfo("shui_9ml", "7", 1, 1);
     SQLManager::SetOtherInfo("shui_14ml", "8", 1, 1);
     openCloseUp(

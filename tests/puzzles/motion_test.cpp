@@ -163,6 +163,18 @@ TEST_F(MovingPuzzles, ThePadAndTheKeysWalkTheCharacter) {
     EXPECT_NEAR(nora.position.y, start.y, 1);
 }
 
+TEST_F(MovingPuzzles, AMarkerJumpsToAPressInItsAreaOnly) {
+    const Object& marker =
+        openCloseUp("- {name: pad, showJoy: {touchArea: {x: 0.5, width: 0.5}}, children: [{name: marker}]}")
+            .find("root/pad/marker");
+    tapAt({284, 160});
+    tapAt({-100, 0});
+    PanelManager::isUiShow = true;
+    tapAt({100, 0});
+    PanelManager::isUiShow = false;
+    EXPECT_THAT(marker.position, IsNear(Vec2{284, 160}));
+}
+
 TEST_F(MovingPuzzles, APressEndsUnderAModalPanelAndTheWalkerOutlivesItsPad) {
     Object& nora = open("catwalk").find("nora");
     player.pointerDown(Vec2{0, 0});

@@ -30,11 +30,15 @@ public:
 
 private:
     void onStart() override {
-        bindButtons(btns, {this, &g8_toubiji::click});
+        bindQuietly(btns, {this, &g8_toubiji::click});
         NewEventInterface::AddOnEvent(putBtn, {this, &g8_toubiji::putClick});
     }
 
-    void click(int slot) { showOnly(shows, slot); }
+    void click(int slot) {
+        if (shows[slot]->active()) return;
+        audioManager::playButtonSound();
+        showOnly(shows, slot);
+    }
 
     void putClick() {
         for (int slot = 0; slot < shows.size(); ++slot) {

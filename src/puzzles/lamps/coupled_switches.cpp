@@ -25,6 +25,7 @@ public:
         schema.method("openRoot", &g1_::openRoot);
         schema.method("closeRoot", &g1_::closeRoot);
         schema.method("oproot", &g1_::oproot);
+        schema.method("check", &g1_::compare);
     }
 
     void check(ContentReport& report) const override {
@@ -51,6 +52,10 @@ private:
         static const List<Effect> effects{{{1}, {}}, {{2, 3}, {1}}, {{5, 3}, {4}}, {{4}, {2}}, {{2, 5}, {3}}};
         for (const int lamp : effects[index].lights) openRoot(lamp);
         for (const int lamp : effects[index].darkens) closeRoot(lamp);
+        compare();
+    }
+
+    void compare() {
         if (allShown(root->children()) && GetCanOp()) onOpen();
     }
 
@@ -70,6 +75,7 @@ public:
         schema.field("lightRoot", &g1_s11_clickGame::lightRoot);
         schema.field("btnRoot", &g1_s11_clickGame::btnRoot);
         schema.method("changeColor", &g1_s11_clickGame::changeColor);
+        schema.method("check", &g1_s11_clickGame::compare);
     }
 
 private:
@@ -78,6 +84,10 @@ private:
     void Click(int index) {
         const int own = toInt(btnRoot->child(index).name) - 1;
         for (const int along : {0, 2, 3}) changeColor(std::to_string((own + along) % 5 + 1));
+        compare();
+    }
+
+    void compare() {
         if (allShown(lightRoot->children())) onOpen();
     }
 
@@ -98,6 +108,7 @@ public:
         schema.field("shows", &g3_light::shows);
         schema.field("btns", &g3_light::btns);
         schema.method("change", &g3_light::change);
+        schema.method("check", &g3_light::compare);
     }
 
     void check(ContentReport& report) const override {
@@ -113,7 +124,7 @@ private:
     }
 
     void onStart() override {
-        if (GetOtherInfo("g3_light", "false") == "false") return bindQuietly(btns, {this, &g3_light::click});
+        if (GetOtherInfo("g3_light", "false") != "true") return bindQuietly(btns, {this, &g3_light::click});
         for (const Object& lamp : shows) setRed(lamp, false);
         onOpen();
     }
@@ -121,6 +132,10 @@ private:
     void click(int index) {
         static const List<List<int>> toggled{{1, 2, 3}, {2, 3}, {0, 3}, {0, 2, 3}};
         for (const int lamp : toggled.hasIndex(index) ? toggled[index] : List<int>()) change(lamp);
+        compare();
+    }
+
+    void compare() {
         for (const Object& lamp : shows) {
             if (isRed(lamp)) return;
         }
@@ -140,6 +155,8 @@ public:
     static void describe(Schema<g5_daying>& schema) {
         schema.field("btn", &g5_daying::btn);
         schema.field("show", &g5_daying::show);
+        schema.method("change", &g5_daying::change);
+        schema.method("check", &g5_daying::compare);
     }
 
     void check(ContentReport& report) const override {
@@ -157,8 +174,14 @@ private:
         const auto onBoard = [](int line) { return line >= 1 && line <= side; };
         const int own = toInt(btn->child(index).name);
         for (const int cell : {own - 10, own + 10, own - 1, own + 1, own}) {
-            if (onBoard(cell / 10) && onBoard(cell % 10)) toggle(numbered(show, cell));
+            if (onBoard(cell / 10) && onBoard(cell % 10)) change(numbered(show, cell));
         }
+        compare();
+    }
+
+    void change(Object& cell) { toggle(cell); }
+
+    void compare() {
         if (allShown(show->children())) onOpen();
     }
 

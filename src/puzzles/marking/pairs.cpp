@@ -85,7 +85,11 @@ class LianLianKan final : public PairBoard {
 /// Covers over pictures. One picture shows at a time, and a pair loses its covers.
 class lookSome final : public PairBoard {
 public:
-    static void describe(Schema<lookSome>& schema) { schema.field("shows", &lookSome::shows); }
+    static void describe(Schema<lookSome>& schema) {
+        schema.field("shows", &lookSome::shows);
+        schema.method("showSele", &lookSome::showSele);
+        schema.method("heidSele", &lookSome::heidSele);
+    }
 
     void check(ContentReport& report) const override {
         PairBoard::check(report);
@@ -95,6 +99,12 @@ public:
 private:
     bool isMatched(const Object& cover) const override { return !cover.active(); }
     Object& under(const Object& cover) const { return shows[btns.indexOf(cover)]; }
+
+    void showSele() {
+        if (curBtn) under(curBtn).find("sele")->show();
+    }
+
+    void heidSele(Transform cover) { under(cover.object).find("sele")->hide(); }
 
     /// The newest tween wins, so even a change at once must be one.
     void scalePicture(const Object& cover, float to, float seconds) {
@@ -113,7 +123,7 @@ private:
     void Click(int index) override {
         Object& cover = btns[index];
         scalePicture(cover, 0, 0);
-        if (curBtn) under(curBtn).find("sele")->hide();
+        if (curBtn) heidSele({curBtn});
         if (pairsWithLast(cover)) {
             log::info("curBtn:  {}", curBtn->name);
             for (Object* matched : {&cover, curBtn.orNull()}) {
@@ -124,7 +134,7 @@ private:
         } else {
             if (curBtn) scalePicture(curBtn, 0, 0.2f);
             curBtn = cover;
-            under(cover).find("sele")->show();
+            showSele();
             scalePicture(cover, 1, 0.2f);
         }
         Check();

@@ -48,7 +48,8 @@ public:
 
 private:
     void onStart() override {
-        dd = std::max(parseInt(GetOtherInfo(stepKey, "1")).value_or(firstStep), firstStep);
+        dd = parseInt(GetOtherInfo(stepKey, "1")).value_or(firstStep);
+        if (dd < firstStep || dd > lastStep) dd = firstStep;
         NewEventInterface::AddOnEvent(ClickBtn, {this, &daoshui7ml::Click});
         showDoses();
     }

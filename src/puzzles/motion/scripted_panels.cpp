@@ -9,6 +9,7 @@ class QGXQ2 final : public baseGuizi {
 public:
     static void describe(Schema<QGXQ2>& schema) {
         schema.field("tra", &QGXQ2::tra);
+        schema.field("isClick", &QGXQ2::isClick);
         schema.field("start", &QGXQ2::start);
         schema.field("end", &QGXQ2::end);
         schema.field("time", &QGXQ2::time);

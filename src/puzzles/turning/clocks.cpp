@@ -21,6 +21,7 @@ public:
         schema.field("minute", &SettableClock::minute);
         schema.field("hourBtn", &SettableClock::hourBtn);
         schema.field("minuteBtn", &SettableClock::minuteBtn);
+        schema.method("check", &SettableClock::compare);
     }
 
     void check(ContentReport& report) const override {
@@ -46,6 +47,10 @@ private:
         if (isover) return;
         step = step % 12 + 1;
         tween::rotateWorld(hand, angleOfStep(step), 0.5f);
+        compare();
+    }
+
+    void compare() {
         if (hands != target || !GetCanOp()) return;
         isover = locksWhenSolved;
         OtherCheck();

@@ -93,6 +93,7 @@ public:
         schema.field("left", &g6_shuiLongTou::left);
         schema.field("right", &g6_shuiLongTou::right);
         schema.field("answer", &g6_shuiLongTou::answer);
+        schema.method("check", &g6_shuiLongTou::compare);
     }
 
     void check(ContentReport& report) const override {

@@ -1,6 +1,7 @@
 #include "core/game/game_manager.h"
 #include "core/level/level_manager.h"
 #include "core/save/records.h"
+#include "core/sound/audio_manager.h"
 #include "engine/base/strings.h"
 #include "puzzles/buttons.h"
 #include "scene_ops/items/item_moves.h"
@@ -60,12 +61,13 @@ private:
         for (Object& child : show[spare]->children()) child.hide();
         show[spare]->setActive(state[spare] == wire);
         showLamp();
-        bindButtons(btn, {this, &g15_dianXian::click});
+        bindQuietly(btn, {this, &g15_dianXian::click});
         if (isPending()) solve();
     }
 
     void click(int segment) {
         if (isover) return;
+        audioManager::playButtonSound();
         const std::string item = selectedItem();
         if (segment != spare) {
             workOn(segment, item);

@@ -2,6 +2,7 @@
 
 #include "core/save/records.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "mini_game_test.h"
 
 namespace sb {
@@ -63,6 +64,19 @@ TEST_F(MiniGameMembers, AWheelComesBackToItsPlaceHoweverUnevenTheFrames) {
     EXPECT_EQ(pictures(), "white green blue");
     wait(0.3);
     EXPECT_THAT(at("a").position, IsNear(Vec2{-200, 0}));
+}
+
+TEST_F(MiniGameMembers, ATapOnAClearPartOfANodePassesThrough) {
+    start("MiniGameAlphaHitTestMinimumThresholdSetUp: {alphaHitTestMinimumThreshold: 0.5}",
+          "RecordClickOrder: true");
+    Pixels leftHalf(2, 1);
+    leftHalf.at(0, 0) = {255, 255, 255, 255};
+    spriteOf(at("b")) = std::make_shared<Sprite>(leftHalf);
+    at("b").get<Text>()->hit = false;
+    tapAt({30, 0});
+    EXPECT_TRUE(controller().ClickOrder.empty());
+    tapAt({-30, 0});
+    EXPECT_EQ(controller().ClickOrder.size(), 1);
 }
 
 TEST_F(MiniGameMembers, TimedBehavioursRunSideBySide) {

@@ -30,6 +30,11 @@ void expectPage(Session& session, const Arguments& given) {
     expectThat(session, [&] { return isPageMarked(given.integer(0)); }, "it is not marked");
 }
 
+void expectNoPage(Session& session, const Arguments& given) {
+    session.player.settle();
+    expectThat(session, [&] { return !isPageMarked(given.integer(0)); }, "it is marked");
+}
+
 void expectPanel(Session& session, const Arguments& given) {
     expectValue(session, "the panel in front", given.text(0), frontPanelName);
 }
@@ -47,6 +52,7 @@ const AddCommands added{
     {"expect item ITEM", Passive, expectItem},
     {"expect no-item ITEM", Passive, expectNoItem},
     {"expect page N", Passive, expectPage},
+    {"expect no-page N", Passive, expectNoPage},
     {"expect panel NAME", Passive, expectPanel},
 };
 
