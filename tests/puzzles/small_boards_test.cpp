@@ -131,6 +131,16 @@ TEST_P(SmallBoard, IsWonByTheLastTapAndNoEarlier) {
     EXPECT_TRUE(pageDone(1));
 }
 
+TEST_P(SmallBoard, WaitsForPrerequisitesUnlessItIgnoresThem) {
+    const List<std::string> ignoring{"g1_s11_clickGame", "g1_s1_zhuananniu", "g1_tanZhaoDeng", "g5_shunxu",
+                                     "g3_light",         "g5_showChange",    "DianjiHuanTu"};
+    Board board = GetParam();
+    board.fields = "isCheck: true, checkStringList: '7', " + board.fields;
+    open(board);
+    play(board.taps);
+    EXPECT_EQ(pageDone(1), ignoring.contains(board.type));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SmallBoard, ::testing::ValuesIn(boards));
 
 TEST_F(SmallBoards, SolvedBreakersComeBackGreenOnly) {
@@ -174,6 +184,43 @@ TEST_F(SmallBoards, ChessAcceptsTheTwoLikePiecesEitherWayRound) {
     EXPECT_FALSE(pageDone(1));
     play("cells/4");
     EXPECT_TRUE(pageDone(1));
+}
+
+TEST_F(SmallBoards, TheWatchStopsOnceItIsSet) {
+    const Object& watch = open({"g8_huaibiao",
+                                "hour: h, minute: m, hourBtn: b/h, minuteBtn: b/m",
+                                {hidden("h, m"), group("b", buttons("h, m", 0))},
+                                ""});
+    tap("b/h", 7);
+    tap("b/m", 4 + 1);
+    wait(1);
+    EXPECT_NEAR(angleBetween(-120, watch.find("m")->angle), 0, 0.1);
+}
+
+TEST_F(SmallBoards, TheLastSlideIsKeptForTheHundredthPress) {
+    open({"DianjiHuanTu",
+          "gos: p/*",
+          {buttons("b", 0, "Button: {onClick: {call: Click, on: ..}}"), group("p", hidden("1, 2, 3, 4, 5"))},
+          ""});
+    tap("b", 4);
+    EXPECT_TRUE(isShown("p/1") && !isShown("p/5"));
+    tap("b", 95);
+    EXPECT_TRUE(isShown("p/5"));
+    tap("b", 3);
+    EXPECT_TRUE(isShown("p/4") && !isShown("p/5"));
+}
+
+TEST_F(SmallBoards, ClothesComeToTheFrontInTheirCycle) {
+    const Object& board = open({"g5_showChange",
+                                "clothes: rail, btn: b",
+                                {buttons("b", 0), group("rail", hidden("1, 2, 3, 4"))},
+                                ""});
+    std::string fronts;
+    for (int i = 0; i < 7; ++i) {
+        tap("b");
+        fronts += board.find("rail")->child(3).name;
+    }
+    EXPECT_EQ(fronts, "3212343");
 }
 
 TEST_F(SmallBoards, AResetStopsABlockInMidSlide) {
