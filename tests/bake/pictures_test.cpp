@@ -76,6 +76,12 @@ TEST_F(PicturesTest, ASheetsIdsComeFirstButNeverReachIntoAProp) {
     EXPECT_EQ(pixel(2, 4, 4), 0xff00ff00);
 }
 
+TEST_F(PicturesTest, APartDoesNotHideThePropThatItIsNamedAfter) {
+    write("props/kit.svg", svg(square("id='tin' fill='#f00'")));
+    write("room.svg", svg("<use href='#tin'/>" + square("id='tin' data-part='' fill='#00f'")));
+    EXPECT_EQ(pixel(0, 4, 4), 0xffff0000);
+}
+
 TEST_F(PicturesTest, AlphaIsStoredStraight) {
     write("glass.svg", svg(square("fill='#f00' opacity='.2'")));
     bake();

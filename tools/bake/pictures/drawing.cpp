@@ -103,8 +103,10 @@ private:
             return node && servers.contains(node.name()) == wantsServer && !encloses(node, from.node);
         };
         const auto own = from.file->ids().find(id);
-        if (own != from.file->ids().end() && fits(own->second)) return define({from.file, own->second});
-        if (const Element prop = props_.find(id); fits(prop.node)) return define(prop);
+        const Element prop = props_.find(id);
+        const bool isOwn = own != from.file->ids().end() && fits(own->second);
+        if (fits(prop.node) && (!isOwn || own->second.attribute("data-part"))) return define(prop);
+        if (isOwn) return define({from.file, own->second});
         failAt(from.file->at(from.node), "no {} has the id \"{}\"",
                wantsServer ? "gradient, pattern, filter, clip or mask" : "shape or prop", id);
     }
