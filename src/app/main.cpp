@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/default_settings.h"
+#include "app/presenter.h"
 #include "app/start_up.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -14,7 +15,6 @@
 #include "engine/platform/speakers.h"
 #include "engine/platform/window.h"
 #include "engine/ui/input.h"
-#include "engine/ui/stacking.h"
 
 namespace sb {
 namespace {
@@ -59,7 +59,7 @@ void runFrames(Engine& engine, Window& window) {
     using Time = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
-    DrawList picture;
+    Presenter presenter(window);
     Time::time_point previous = Time::now();
     while (!interrupted && !window.closeRequested() && !device().quitRequested()) {
         const Time::time_point now = Time::now();
@@ -68,9 +68,8 @@ void runFrames(Engine& engine, Window& window) {
         previous = now;
         window.setTextInput(input().wantsText());
 
-        picture.reset(window.pixelsPerUnit());
-        drawScene(picture);
-        window.present(picture);
+        presenter.paint();
+        presenter.readAhead();
         std::this_thread::sleep_until(now + Seconds(1.0 / gameClock().framesPerSecond()));
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/tasks/tasks.h"
 #include "engine/text/fonts.h"
 #include "engine/tween/playback.h"
+#include "engine/ui/forecast.h"
 #include "engine/ui/input.h"
 #include "engine/ui/list_layout.h"
 #include "engine/ui/stacking.h"
@@ -40,6 +41,7 @@ struct Engine::Services {
     Audio audio;
     Http http;
     Input input;
+    Forecast forecast;
     Physics physics;
     World world;
     Tweens tweens;

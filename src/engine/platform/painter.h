@@ -16,6 +16,7 @@ public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
     void paint(const DrawList& list, const Letterbox& letterbox);
+    void readAhead(const List<SpriteRef>& pictures) { textures_.readAhead(pictures); }
     /// For when the driver has lost them.
     void forgetTextures() {
         textures_.clear();

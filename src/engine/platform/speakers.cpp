@@ -16,7 +16,8 @@ namespace sb {
 namespace {
 
 constexpr int sampleRate = 44100;
-constexpr int samplesPerBuffer = 1024;
+/// 46 ms. Waking the mixer costs as much as decoding the music, so it is woken no oftener than taps need.
+constexpr int samplesPerBuffer = 2048;
 constexpr int channelCount = 32;
 
 int mixerVolume(float volume) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/list.h"
 #include "engine/platform/sdl_pointer.h"
 #include "engine/resources/sprite.h"
 
@@ -22,14 +23,19 @@ public:
     /// Good until the next `beginFrame`. A silhouette is white wherever the sprite has any colour.
     Texture textureOf(const SpriteRef& sprite, bool silhouette);
 
+    /// Counts these as drawn in this frame, and uploads the first that is missing while all fit the budget.
+    void readAhead(const List<SpriteRef>& sprites);
+
     /// Frees the textures of dead sprites and, beyond a budget, those not drawn for longest.
     void beginFrame();
     void clear() { entries_.clear(); }
 
 private:
+    using TexturePointer = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
+
     struct Entry {
         std::weak_ptr<Sprite> sprite;
-        SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
+        TexturePointer texture;
         int revision = 0;
         int width = 0;
         int height = 0;
@@ -40,6 +46,11 @@ private:
     };
 
     void upload(Entry& entry, const Sprite& sprite, bool silhouette);
+    /// Of their size, and not filled yet.
+    TexturePointer textureFor(const Pixels& pixels);
+    /// Of the textures drawn in that frame or later.
+    long bytesSince(long frame) const;
+    void trim();
 
     SDL_Renderer* renderer_;
     std::map<std::pair<const Sprite*, bool>, Entry> entries_;

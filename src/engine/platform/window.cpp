@@ -151,6 +151,10 @@ bool Window::present(const DrawList& list) {
     return true;
 }
 
+void Window::readAhead(const List<SpriteRef>& pictures) {
+    state_->painter.readAhead(pictures);
+}
+
 Pixels Window::screenshot() {
     // Presenting leaves the back buffer undefined, so the frame is drawn again.
     state_->painter.paint(state_->shown, state_->letterbox());

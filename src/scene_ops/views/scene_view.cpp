@@ -10,6 +10,7 @@
 #include "core/time/timers.h"
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
 
 namespace sb {
@@ -17,6 +18,19 @@ namespace {
 
 List<Handle<Object>> childrenOf(Handle<Object> group) {
     return group ? group->children() : List<Handle<Object>>();
+}
+
+std::string closeUpName(int scene, int hotspotIndex) {
+    return fmt::format("s{}_guizi{}", scene, hotspotIndex + 1);
+}
+
+/// The view itself is among them, so that it stays ready while a close-up hides it.
+void expectPanelsOf(const scenePanel_common& view) {
+    const std::string folder = gameSceneManager::panelFolder();
+    List<std::string> panels{folder + view.object().name};
+    for (int i = 0; i < view.btns.size(); ++i) panels.push_back(folder + closeUpName(view.Cur_scene, i));
+    for (const std::string& name : view.changeSceneName) panels.push_back(folder + name);
+    forecast().expect(std::move(panels));
 }
 
 void hideTakenItems(Handle<Object> group) {
@@ -69,6 +83,7 @@ void scenePanel_common::onCreate() {
 void scenePanel_common::onEnable() {
     GameManager::cur_scene = Cur_scene;
     GameManager::SetCurScene(Cur_scene);
+    expectPanelsOf(*this);
     maskObj->show();
     if (const Handle<Graphic> cover = maskObj->get<Graphic>()) {
         cover->color = Color::black;
@@ -85,7 +100,7 @@ void scenePanel_common::onStart() {
     for (int i = 0; i < btns.size(); ++i) {
         btns[i] = hotspotAt(i);
         if (!btns[i]) return log::error("请设置按钮");
-        if (btns[i] != TheDoor) bindOpener(btns[i], fmt::format("s{}_guizi{}", Cur_scene, i + 1), false);
+        if (btns[i] != TheDoor) bindOpener(btns[i], closeUpName(Cur_scene, i), false);
     }
     for (int i = 0; i < changeSceneBtns.size(); ++i) {
         if (changeSceneBtns[i] && changeSceneName.hasIndex(i)) {

@@ -1,9 +1,13 @@
 #include "engine/platform/window.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
 #include "engine/platform/letterbox.h"
+#include "engine/resources/picture_codec.h"
+#include "support/temp_folder.h"
 
 namespace sb {
 namespace {
@@ -93,6 +97,35 @@ TEST_F(WindowTest, DrawsAgainOnlyWhenSomethingHasChanged) {
     EXPECT_TRUE(drew(1));
     shoot();
     EXPECT_EQ(at({}), blue);
+}
+
+TEST_F(WindowTest, APictureReadAheadNeedsItsFileNoMore) {
+    const TempFolder folder;
+    const std::string file = folder.path() / "wall.png";
+    std::ofstream(file) << encodePng(Pixels(1, 1, red));
+    const List<SpriteRef> expected{std::make_shared<Sprite>(Pixels(1, 1, blue)),
+                                   std::make_shared<Sprite>(Sprite::Info{}, file)};
+    for (int pause = 0; pause < 2; ++pause) window.readAhead(expected);
+    std::filesystem::remove(file);
+
+    list.quad(expected[1], wholeCanvas, {});
+    shoot();
+    EXPECT_EQ(at({}), red);
+}
+
+TEST_F(WindowTest, BackdropsBeyondTheBudgetNeverShowEachOthersPixels) {
+    const auto shade = [](int index) { return Rgba{static_cast<std::uint8_t>(index * 10), 0, 0, 255}; };
+    List<SpriteRef> backdrops;
+    for (int i = 0; i < 13; ++i) backdrops.push_back(std::make_shared<Sprite>(Pixels(1920, 1080, shade(i))));
+    for (int turn = 0; turn < 16; ++turn) {
+        const int index = turn % backdrops.size();
+        list.reset(window.pixelsPerUnit());
+        list.quad(backdrops[0], {{-200, -100}, {0, 100}}, {});
+        list.quad(backdrops[index], {{0, -100}, {200, 100}}, {});
+        shoot();
+        EXPECT_EQ(at({-100, 0}), shade(0));
+        EXPECT_EQ(at({100, 0}), shade(index));
+    }
 }
 
 TEST(Window, HavingNoDisplayIsAnError) {

@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
+#include "engine/platform/speakers.h"
 
 namespace sb {
 
@@ -21,6 +22,7 @@ Session::Session(const Setup& setup, int life)
         .resourceRoots = setup.resourceRoots,
         .settings = defaultSettings(),
         .seed = static_cast<std::uint64_t>(setup.seed) + (static_cast<std::uint64_t>(life) << 32),
+        .audioOutput = setup.audible ? makeSpeakers() : nullptr,
     });
     device().setLanguage(setup.language);
     device().setUrlOpener([](const std::string& url) { log::info("opened {}", url); });
@@ -53,6 +55,7 @@ void Session::hear(const log::Entry& entry) {
 void Session::runFrame() {
     if (beforeFrame) beforeFrame();
     engine_->runFrame(1.0 / gameClock().framesPerSecond());
+    if (afterFrame) afterFrame();
     throwLoggedErrors();
 }
 

@@ -31,6 +31,7 @@ public:
     List<std::string> soundsHeard;  ///< Since the last action began.
     bool hurried = false;           ///< Actions do not wait for the screen to settle.
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
 private:
     void hear(const log::Entry& entry);

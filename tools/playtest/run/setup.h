@@ -19,6 +19,7 @@ struct Setup {
     int seed = 1;
     WindowSize size;
     bool verbose = false;
+    bool audible = false;  ///< Sounds are really loaded and played.
 
     /// For a task of several runs, which would otherwise meet each other's saves.
     void requireFreshSaves() const {

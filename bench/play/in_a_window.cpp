@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include <fmt/ranges.h>
+#include <malloc.h>
+
+#include "app/presenter.h"
+#include "engine/base/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input.h"
+#include "play/figures.h"
+#include "playtest/game/moves.h"
+#include "playtest/game/situation.h"
+#include "playtest/levels/walkthrough.h"
+
+namespace sb {
+namespace {
+
+Setup withSound(Setup setup) {
+    setup.audible = true;
+    return setup;
+}
+
+/// In milliseconds.
+struct FrameTime {
+    double untilPainted;
+    double readingAhead;
+};
+
+/// Paints each frame of a session in a real window, as the game's main loop does, and times the whole frame.
+class Screen {
+public:
+    explicit Screen(Session& session, std::function<void(FrameTime)> onFrame = {}) : session_(session) {
+        session.beforeFrame = [this] { began_ = nowInMilliseconds(); };
+        session.afterFrame = [this, onFrame] {
+            window_.takeInput();
+            presenter_.paint();
+            const double painted = nowInMilliseconds();
+            presenter_.readAhead();
+            if (onFrame) onFrame({painted - began_, nowInMilliseconds() - painted});
+        };
+    }
+    ~Screen() { session_.beforeFrame = session_.afterFrame = {}; }
+
+private:
+    Session& session_;
+    Window window_{{.title = "Seven Bells"}};
+    Presenter presenter_{window_};
+    double began_ = 0;
+};
+
+struct OpeningTimes {
+    Samples firstFrame;    ///< The one that handles the tap, builds the panel and paints it.
+    Samples slowestFrame;  ///< Of the half second that begins with it.
+    Samples readingAhead;  ///< The pauses in which a picture was really read.
+    Samples peakMemory;
+};
+
+/// Follows the frames of a level, and times those that open a view or close-up which had to be built.
+class OpeningWatch {
+public:
+    explicit OpeningWatch(OpeningTimes& times) : times_(times) {}
+
+    void onFrame(FrameTime time) {
+        if (time.readingAhead > 1) times_.readingAhead.add(time.readingAhead);
+        const double delay = std::exchange(lastReadingAhead_, time.readingAhead);
+        const Handle<Object> front = isInLevel(currentLevel()) ? frontPanel() : Handle<Object>();
+        tapped_ |= front && input().pointerWentUp();
+        if (front && !seen_.contains(front)) {
+            seen_.push_back(front);
+            finish();
+            // The level's first view comes from behind the loading screen, not from a tap.
+            if (tapped_) opening_ = front->name;
+        }
+        if (opening_.empty()) return;
+        // Reading ahead holds up the frame after it, so it counts there.
+        frames_.push_back(time.untilPainted + delay);
+        if (frames_.size() == gameClock().framesPerSecond() / 2) finish();
+    }
+
+    void finish() {
+        if (opening_.empty()) return;
+        times_.firstFrame.add(frames_[0]);
+        times_.slowestFrame.add(*std::max_element(frames_.begin(), frames_.end()));
+        if (std::getenv("EACH"))
+            fmt::print(stderr, "level {} {:12} {:3.0f}\n", currentLevel(), opening_, fmt::join(frames_, " "));
+        opening_.clear();
+        frames_.clear();
+    }
+
+private:
+    OpeningTimes& times_;
+    List<Handle<Object>> seen_;
+    bool tapped_ = false;
+    double lastReadingAhead_ = 0;
+    std::string opening_;  ///< The panel whose frames are being timed.
+    List<double> frames_;
+};
+
+void visit(Player& player, int level) {
+    enterLevel(player, level);
+    calmDown(player);
+    leaveLevel(player);
+    calmDown(player);
+    if (scenes().currentName() == "office") player.tap("title");
+}
+
+double heapInMebibytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+}  // namespace
+
+void measureOpenings(const Setup& setup) {
+    const Shared<OpeningTimes> times;
+    const List<int> levels = levelsWithWalkthrough(setup);
+    for (const int level : levels) {
+        inNewGame(withSound(setup), [&](Session& session) {
+            OpeningWatch watch(*times);
+            const Screen screen(session, [&](FrameTime time) { watch.onFrame(time); });
+            playWholeLevel(session, level);
+            watch.finish();
+            times->peakMemory.add(memoryInMebibytes("VmHWM"));
+        });
+    }
+    const auto print = [](std::string_view name, const Samples& samples, std::string_view target) {
+        printFigure(name, samples.percentile(95), "ms", target,
+                    fmt::format("median {:.1f}, worst {:.1f} of {}", samples.percentile(50),
+                                samples.percentile(100), samples.count()));
+    };
+    print("Tap to a new panel's first frame, 95th percentile", times->firstFrame, "<= 33");
+    print("  the slowest frame of its first half second", times->slowestFrame, "<= 33");
+    print("  reading one picture ahead, on a still screen", times->readingAhead, "");
+    printFigure("Peak resident memory in a level", times->peakMemory.percentile(100), "MiB", "<= 250",
+                fmt::format("{} levels", levels.size()));
+}
+
+void measureLevelChanges(const Setup& setup) {
+    const List<int> levels = levelsWithWalkthrough(setup);
+    inNewGame(withSound(setup), [&](Session& session) {
+        const Screen screen(session);
+        // Two rounds fill the caches. The count then begins and ends after a visit to the first level.
+        for (int change = 0; change <= 2 * levels.size(); ++change)
+            visit(session.player, levels[change % levels.size()]);
+        const double resident = memoryInMebibytes("VmRSS");
+        const double heap = heapInMebibytes();
+        for (int left = 49; left >= 0; --left) visit(session.player, levels[left % levels.size()]);
+        printFigure(
+            "Growth of the heap over 50 changes of level", heapInMebibytes() - heap, "MiB", "<= 1",
+            fmt::format("resident {:.1f} MiB before, {:.1f} after", resident, memoryInMebibytes("VmRSS")));
+        printFigure("Peak resident memory over those changes", memoryInMebibytes("VmHWM"), "MiB", "<= 250");
+    });
+}
+
+}  // namespace sb

@@ -1,0 +1,36 @@
+#include "engine/ui/forecast.h"
+
+#include "engine/resources/resources.h"
+#include "engine/scene/templates.h"
+#include "support/engine_test.h"
+
+namespace sb {
+namespace {
+
+using ForecastTest = EngineTest;
+
+TEST_F(ForecastTest, ListsTheLargeShownPicturesAndKeepsNoneAlive) {
+    const SpriteRef door = resources().addSprite("door", {300, 400});
+    const SpriteRef wall = resources().addSprite("wall", {1136, 640});
+    resources().addSprite("key", {60, 60});
+    resources().addSprite("inside", {600, 600});
+    resources().addTemplate("locker", R"(
+children:
+  - {name: door, image: door, children: [{name: key, image: key}]}
+  - {name: open, active: false, children: [{name: inside, image: inside}]}
+)");
+    resources().addTemplate("room", "image: wall");
+    resources().addTemplate("faulty", "NoSuchClass: {}");
+
+    forecast().expect({"locker", "faulty", "missing", "room"});
+    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, door));
+
+    resources().addTemplate("baked", "image: ui/title/art");
+    forecast().expect({"baked"});
+    EXPECT_FALSE(forecast().pictures().empty());
+    templates().freeUnused();
+    EXPECT_TRUE(forecast().pictures().empty());
+}
+
+}  // namespace
+}  // namespace sb
