@@ -39,3 +39,8 @@ build() {
     fi
     cmake --build "$folder" ${1:+--target} "$@"
 }
+
+# For a sanitized program that runs outside CTest.
+use_sanitizer_options() {
+    export ASAN_OPTIONS=allow_addr2line=1 UBSAN_OPTIONS=print_stacktrace=1
+}

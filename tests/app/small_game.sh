@@ -30,3 +30,13 @@ expect_refusal() {
     said=$(timeout 60 "$game" "$@" 2>&1) && fail "it started with: $*"
     [[ $said == *"$expected"* && $said != *$'\n'* ]] || fail "with \"$*\" it said: $said"
 }
+
+eventually() {
+    for _ in {1..300}; do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "never true: $*"
+}
+
+find_window() { window=$(xdotool search --onlyvisible --pid "$pid"); }

@@ -2,16 +2,6 @@
 # The real executable in a real window: a click has its effect, and both signals end it cleanly.
 source "$(dirname "$0")/small_game.sh"
 
-eventually() {
-    for _ in {1..300}; do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never true: $*"
-}
-
-find_window() { window=$(xdotool search --onlyvisible --pid "$pid"); }
-
 # A dump of a window ends with its bottom right pixel, as blue, green, red and a byte of padding.
 corner_is() { [[ $(xwd -silent -id "$window" | tail -c 4 | od -An -N3 -tx1 | tr -d ' ') == "$1" ]]; }
 

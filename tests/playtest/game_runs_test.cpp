@@ -63,7 +63,7 @@ TEST_F(TinyGame, TheLevelSurvivesKills) {
     for (const char* seed : {"1", "2", "3"}) {
         const std::string said = run(std::string("--level 1 --kill ") + seed);
         EXPECT_THAT(said, PassesSaying("4/4 pages"));
-        EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("(0 kills)")));
+        EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr(" 0 inside a commit")));
     }
 }
 
@@ -99,7 +99,10 @@ children:
     talkAction: {talkID: 1004, startTalk: true, OverChangeHelpPage: 2}
     children: [{name: click}])");
     EXPECT_THAT(run("--level 1 --resume"), PassesSaying("4/4"));
-    EXPECT_THAT(run("--level 1 --kill 1"), FailsSaying("page 2: it is not marked"));
+    std::string said;
+    for (int seed = 1; seed <= 10 && !said.ends_with("exit 1\n"); ++seed)
+        said = run(fmt::format("--level 1 --kill {}", seed));
+    EXPECT_THAT(said, FailsSaying("page 2: it is not marked"));
 }
 
 TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {

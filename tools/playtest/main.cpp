@@ -8,6 +8,7 @@
 #include "playtest/levels/level_runs.h"
 #include "playtest/levels/story_run.h"
 #include "playtest/puzzles/puzzle_runs.h"
+#include "playtest/screens/screen_runs.h"
 #include "playtest/script/script.h"
 
 namespace sb {
@@ -20,10 +21,11 @@ constexpr const char* usage = R"(Usage: playtest TASK... [options]        The ma
   --level N            play a level's walkthrough, also with:
       --resume           a new process after every page
       --shuffle SEED     the pages in a random order
-      --kill SEED        kills at random frames
+      --kill SEED        kills at random frames and inside commits
       --monkey TAPS      random taps in its place
   --levels [N...]      all of those, for every level or for these
   --story              play all levels in one run from a new save
+  --screens TAPS       random taps on the title screen, the office and every panel
   --hints [N...]       make the hint pictures that are out of date, or these levels'
   --check              report every fault in the content
   --classes            list the component classes
@@ -94,6 +96,8 @@ private:
             return add([this, names = words()] { return playPuzzles(names, setup_); });
         if (line_.take("--levels"))
             return add([this, levels = numbers()] { return proveLevels(levels, setup_); });
+        if (line_.take("--screens"))
+            return add([this, taps = line_.number()] { return roamScreens(taps, setup_); });
         if (line_.take("--hints"))
             return add([this, levels = numbers()] { return makeHintPictures(levels, setup_); });
         if (!line_.take("--level")) return false;

@@ -2,13 +2,28 @@
 
 #include "core/game/game_manager.h"
 #include "core/game/singleton.h"
+#include "core/save/resets.h"
+#include "engine/base/strings.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_package.h"
+#include "engine/storage/user_files.h"
 
 namespace sb {
 namespace {
 
+/// In the main file: each level's inventory once more, because the records alone would never give the items
+/// again.
+constexpr const char* inventoryCopies = "inventory_copies";
+/// A preference that is set while the main file exists, so that the loss of either shows.
+constexpr const char* mainFileExists = "hasRecords";
+
 SaveFile& mainFile() {
     return savePackage().file(SavePackage::defaultFile, deviceIdentifier());
+}
+
+SaveFile& changedMainFile() {
+    prefs().setInt(mainFileExists, 1);
+    return mainFile();
 }
 
 std::string inventoryName(int level) {
@@ -17,6 +32,48 @@ std::string inventoryName(int level) {
 
 SaveFile& inventory(int level = GameManager::cur_level) {
     return savePackage().file(inventoryName(level), deviceIdentifier());
+}
+
+void copyInventory(int level) {
+    std::string copy;
+    for (const std::string& item : inventory(level).keys())
+        copy += fmt::format("{}|{}\n", item, inventory(level).getInt(item));
+    changedMainFile().setMapEntry(inventoryCopies, std::to_string(level), copy);
+}
+
+void restoreLostInventories() {
+    SaveFile::StringMap copies = mainFile().getMap(inventoryCopies);
+    for (int level = 1; level <= GameManager::Max_level; ++level) {
+        const std::string& copy = copies[std::to_string(level)];
+        if (copy.empty() || !inventory(level).keys().empty()) continue;
+        log::warning("\"{}\" is lost; its items are restored from \"{}\"", inventoryName(level),
+                     SavePackage::defaultFile);
+        for (const std::string& line : split(copy, '\n')) {
+            const List<std::string> parts = split(line, '|');
+            if (parts.size() == 2) inventory(level).setInt(parts[0], parseInt(parts[1]).value_or(1));
+        }
+    }
+}
+
+/// Items, hint marks and a place behind a door make no sense in a level whose puzzles are all unsolved again.
+void startLevelsAfresh() {
+    log::warning("\"{}\" is lost; the levels stay unlocked, and each starts afresh",
+                 SavePackage::defaultFile);
+    for (int level = 1; level <= GameManager::Max_level; ++level) {
+        userFiles().moveAside(inventoryName(level));
+        GameInfoDataManager::deleLevelData(level);
+    }
+}
+
+void makeUpForLostFiles() {
+    const bool exists = !mainFile().keys().empty();
+    const bool expected = prefs().has(mainFileExists);
+    if (expected && !exists) startLevelsAfresh();
+    if (exists && !expected) {
+        log::warning("the preferences are lost; the levels keep their state, but must be unlocked again");
+        prefs().setInt(mainFileExists, 1);
+    }
+    restoreLostInventories();
 }
 
 }  // namespace
@@ -32,6 +89,7 @@ void SQLiteTT::onCreate() {
     Instance = this;
     object().keepAcrossScenes();
     initAllOpInfo();
+    makeUpForLostFiles();
 }
 
 std::string SQLiteTT::levelPrefix(int level) {
@@ -44,7 +102,7 @@ void SQLiteTT::initAllOpInfo() {
 
 void SQLiteTT::AddData(const std::string& key, const std::string& storedText) {
     AllOpInfo[key] = storedText;
-    mainFile().setMapEntry(SQL_TABLE_NAME, key, storedText);
+    changedMainFile().setMapEntry(SQL_TABLE_NAME, key, storedText);
 }
 
 std::string SQLiteTT::GetValue(const std::string& key) const {
@@ -54,14 +112,16 @@ std::string SQLiteTT::GetValue(const std::string& key) const {
 
 void SQLiteTT::Add_inventoryItem(const std::string& name, int level, int uses) {
     inventory(level).setInt(name, uses);
+    copyInventory(level);
     SaveFile::IntSet levels = mainFile().getIntSet(SQL_TABLE_NAME_INVENTORY);
-    if (levels.insert(level).second) mainFile().setIntSet(SQL_TABLE_NAME_INVENTORY, std::move(levels));
+    if (levels.insert(level).second) changedMainFile().setIntSet(SQL_TABLE_NAME_INVENTORY, std::move(levels));
 }
 
 bool SQLiteTT::UseItem(const std::string& name) {
     const int uses = GetItemCount(name);
     if (uses == 1) inventory().remove(name);
     if (uses > 1) inventory().setInt(name, uses - 1);
+    if (uses > 0) copyInventory(GameManager::cur_level);
     return uses == 0 || uses == 1;
 }
 
@@ -77,18 +137,20 @@ void SQLiteTT::DeleteAllTableInfo(int level) {
     std::erase_if(AllOpInfo, [prefix = levelPrefix(level)](const auto& record) {
         return record.first.starts_with(prefix);
     });
-    mainFile().setMap(SQL_TABLE_NAME, AllOpInfo);
+    changedMainFile().setMap(SQL_TABLE_NAME, AllOpInfo);
     savePackage().removeFile(inventoryName(level));
+    copyInventory(level);
     SaveFile::IntSet levels = mainFile().getIntSet(SQL_TABLE_NAME_INVENTORY);
-    if (levels.erase(level)) mainFile().setIntSet(SQL_TABLE_NAME_INVENTORY, std::move(levels));
+    if (levels.erase(level)) changedMainFile().setIntSet(SQL_TABLE_NAME_INVENTORY, std::move(levels));
 }
 
 void SQLiteTT::DeleteAll() {
     mainFile().remove(SQL_TABLE_NAME);
+    mainFile().remove(inventoryCopies);
     for (const int level : mainFile().getIntSet(SQL_TABLE_NAME_INVENTORY)) {
         savePackage().removeFile(inventoryName(level));
     }
-    mainFile().setIntSet(SQL_TABLE_NAME_INVENTORY, {});
+    changedMainFile().setIntSet(SQL_TABLE_NAME_INVENTORY, {});
     initAllOpInfo();
 }
 

@@ -109,6 +109,8 @@ void Http::get(HttpRequest request, Callback callback) {
         finished_[id].error = "Not an http or https address";
     } else if (hasLineBreak(request.headers)) {
         finished_[id].error = "A request header holds a line break";
+    } else if (responder_) {
+        finished_[id] = responder_(request);
     } else {
         if (!worker_) worker_ = std::make_unique<HttpWorker>();
         worker_->start(std::make_unique<HttpTransfer>(id, request, limits_));

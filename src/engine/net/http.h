@@ -15,6 +15,7 @@ class HttpWorker;
 class Http : public Service<Http> {
 public:
     using Callback = std::function<void(const HttpReply&)>;
+    using Responder = std::function<HttpReply(const HttpRequest&)>;
 
     explicit Http(HttpLimits limits = {});
     /// Abandons the requests under way; their callbacks never run.
@@ -26,9 +27,12 @@ public:
     void poll();
     /// How many callbacks have yet to run.
     int pending() const { return static_cast<int>(callbacks_.size()); }
+    /// Answers in place of the network, for tools. An empty one gives the network back.
+    void setResponder(Responder responder) { responder_ = std::move(responder); }
 
 private:
     HttpLimits limits_;
+    Responder responder_;
     int lastId_ = 0;
     std::map<int, Callback> callbacks_;
     std::map<int, HttpReply> finished_;

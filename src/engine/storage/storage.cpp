@@ -1,5 +1,6 @@
 #include "engine/storage/storage.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/crypto.h"
 
@@ -37,6 +38,10 @@ bool Storage::commit() {
 const std::string& Storage::deviceIdentifier() {
     if (!deviceIdentifier_.empty()) return deviceIdentifier_;
     if (auto stored = folder_.load(identifierFile, parseIdentifier)) return deviceIdentifier_ = *stored;
+    if (folder_.read(std::string(SavePackage::defaultFile))) {
+        log::warning("\"{}\" in {} is lost, and the saves cannot be read without it", identifierFile,
+                     folder_.location());
+    }
     deviceIdentifier_ = newIdentifier();
     folder_.write(identifierFile, deviceIdentifier_ + "\n");
     return deviceIdentifier_;

@@ -1,5 +1,6 @@
 #include "playtest/game/monkey.h"
 
+#include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/tap_finder.h"
@@ -40,13 +41,43 @@ void Monkey::findView() {
         if (currentLevel() != level || isAtOpenView()) return;
         if (scenes().currentName() == "loading") continue;
         if (scenes().currentName() != "gameScene") return;
-        if (const Handle<Object> back = wayBack()) {
-            player_.tap(back);
-        } else if (const List<Handle<Object>> controls = TapFinder().tappable(); !controls.empty()) {
-            player_.tap(controls[dice_.range(0, controls.size())]);
-        }
+        tryToGetOut();
     }
     fail("there is no way back to a view from \"{}\"", frontPanelName());
+}
+
+void Monkey::findHub() {
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        calmDown(player_);
+        if (scenes().currentName() == "loading") continue;
+        if (player_.canReach("start_btn") || device().quitRequested()) return;
+        if (player_.canReach("Button_office")) {
+            player_.tap("Button_office");
+        } else {
+            tryToGetOut();
+        }
+    }
+    fail("there is no way back to the title screen or the office");
+}
+
+const Object& Monkey::somethingInReach() {
+    const auto& entries = stacking_.refresh().entries();
+    for (int tries = 0; tries < 200 && !entries.empty(); ++tries) {
+        const Stacking::Entry& entry = entries[dice_.range(0, entries.size())];
+        const Object& object = entry.graphic->object();
+        if (!entry.catchesTaps()) continue;
+        const Handle<Object> hit = stacking_.hitTest(pointIn(entry.surroundings.place.bounds(object.rect())));
+        if (hit && &*hit == &object) return object;
+    }
+    return world().stage();
+}
+
+void Monkey::tryToGetOut() {
+    if (const Handle<Object> back = wayBack()) {
+        player_.tap(back);
+    } else if (const List<Handle<Object>> controls = TapFinder().tappable(); !controls.empty()) {
+        player_.tap(controls[dice_.range(0, controls.size())]);
+    }
 }
 
 Vec2 Monkey::pointIn(const Rect& box) {

@@ -16,8 +16,13 @@ public:
     void act(const Object& focus, bool strays);
     /// Closes whatever is open, as someone who is lost would. An `Error` if that never leads to a view.
     void findView();
+    /// The same, from anywhere to the title screen, the office or a button that quits.
+    void findHub();
+    /// Any of the things that a tap can hit, small and large ones alike.
+    const Object& somethingInReach();
 
 private:
+    void tryToGetOut();
     Vec2 pointIn(const Rect& box);
     Vec2 pointOnSomethingIn(const Object& top);
 

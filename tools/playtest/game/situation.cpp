@@ -68,6 +68,7 @@ Object& hud() {
 }
 
 List<Handle<Object>> filledSlots() {
+    if (!objectWith("uiManager")) return {};
     List<Handle<Object>> slots = hud().find("itemRoot/root/Viewport/root")->children();
     slots.removeIf([](const Object& slot) { return !slot.find("daoju")->active(); });
     return slots;

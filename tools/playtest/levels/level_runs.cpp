@@ -7,6 +7,8 @@
 #include "playtest/game/monkey.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
+#include "playtest/levels/item_ledger.h"
+#include "playtest/levels/killer.h"
 #include "playtest/levels/page_player.h"
 #include "playtest/run/supervisor.h"
 
@@ -24,50 +26,35 @@ std::string optionsOf(const LevelRun& run, const Setup& setup) {
     return text;
 }
 
-/// Picks the frames at which the process dies: mostly soon after an action, while its outcome is under way.
-class Killer {
-public:
-    Killer(Session& session, int seed, int& kills)
-        : session_(session), dice_(seed * 7919ull + session.life), kills_(kills) {
-        if (dice_.range(0, 6) == 0) killAfter(dice_.range(0, 150));
-    }
-
-    void planFor(const Page& page) {
-        const int last = page.steps.size() - 1;
-        const bool spared = dice_.range(0, 3) == 0;
-        doomedStep_ = spared ? -1 : dice_.range(0, 2) ? last : dice_.range(0, last);
-    }
-    void afterStep(int index) {
-        if (index == doomedStep_) killAfter(dice_.range(0, dice_.range(0, 2) ? 8 : 45));
-    }
-    void spare() { session_.beforeFrame = {}; }
-
-private:
-    void killAfter(int frames) {
-        session_.beforeFrame = [this, frames]() mutable {
-            if (frames-- > 0) return;
-            ++kills_;
-            killThisProcess();
-        };
-    }
-
-    Session& session_;
-    Dice dice_;
-    int& kills_;
-    int doomedStep_ = -1;
-};
-
 struct Progress {
     int pagesDone = 0;
     Attempt attempt;
-    int kills = 0;
+    Killer::Tally kills;
     int starts = 0;
 };
+
+/// Plays the pages with nothing going wrong, to learn what the player should hold after each.
+bool rehearse(const Walkthrough& walkthrough, const List<int>& order, const std::string& name, Setup setup,
+              ItemLedger& ledger) {
+    setup.dataFolder.clear();
+    return supervise(name + ", before any kill", setup, [&](Session& session) {
+        enterLevel(session.player, walkthrough.level);
+        for (const int number : order) {
+            Attempt attempt;
+            PagePlayer(session, walkthrough).play(walkthrough.pages[number - 1], attempt);
+            ledger.note(session.player, number);
+        }
+        return Outcome::Finished;
+    });
+}
 
 bool playThrough(const Walkthrough& walkthrough, const LevelRun& run, const Setup& setup) {
     List<int> order(walkthrough.pages.size());
     std::iota(order.begin(), order.end(), 1);
     if (run.shuffleSeed) order = walkthrough.shuffledOrder(*run.shuffleSeed);
+
+    ItemLedger ledger;
+    if (run.killSeed && !rehearse(walkthrough, order, optionsOf(run, setup), setup, ledger)) return false;
 
     const Shared<Progress> progress;
     const bool passed = supervise(optionsOf(run, setup), setup, [&](Session& session) {
@@ -79,16 +66,14 @@ bool playThrough(const Walkthrough& walkthrough, const LevelRun& run, const Setu
         };
         pages.onPhoto = [&](const Page& page) { photograph(page, "before"); };
         std::optional<Killer> killer;
-        if (run.killSeed) {
-            killer.emplace(session, *run.killSeed, progress->kills);
-            pages.afterStep = [&](int index) { killer->afterStep(index); };
-        }
+        if (run.killSeed) killer.emplace(session, pages, *run.killSeed, progress->attempt, progress->kills);
 
         enterLevel(session.player, run.level);
         while (progress->pagesDone < order.size()) {
             const Page& page = walkthrough.pages[order[progress->pagesDone] - 1];
             if (killer) killer->planFor(page);
             pages.play(page, progress->attempt);
+            if (killer) ledger.compare(session.player, page.number);
             photograph(page, "done");
             progress->attempt = {};
             ++progress->pagesDone;
@@ -104,7 +89,10 @@ bool playThrough(const Walkthrough& walkthrough, const LevelRun& run, const Setu
 
     std::string notes;
     if (run.shuffleSeed) notes += fmt::format("shuffle {}, ", *run.shuffleSeed);
-    if (run.killSeed) notes += fmt::format("kill {} ({} kills), ", *run.killSeed, progress->kills);
+    if (run.killSeed) {
+        notes += fmt::format("kill {} ({} kills, {} inside a commit), ", *run.killSeed, progress->kills.all,
+                             progress->kills.inCommits);
+    }
     if (run.resume) notes += fmt::format("resume ({} starts), ", progress->starts);
     fmt::print("{}level {}: {}/{} pages{}\n", notes, run.level, progress->pagesDone, order.size(),
                passed ? "" : ", FAILED");

@@ -61,7 +61,10 @@ void PagePlayer::leaveByExit() {
     try {
         if (passed() && !exit.steps.empty()) fail("the level is passed before its exit is taken");
         if (!passed()) walkTo(session_, exit.where, walkthrough_.level, walkthrough_.ways);
-        for (const Step& step : exit.steps) run(step);
+        for (const Step& step : exit.steps) {
+            getReadyFor(step);
+            step.run(session_);
+        }
         // Not `calmDown`: the run ends here, before the next level loads.
         while (session_.player.waitUntil([&] { return passed() || openDialogue(); }) && !passed()) {
             talkThrough(session_.player);
@@ -83,7 +86,9 @@ void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
     for (int i = 0; i < page.steps.size(); ++i) {
         const Step& step = page.steps[i];
         if (i < attempt.stepsDone && !worthRepeating(page, step)) continue;
-        run(step);
+        getReadyFor(step);
+        if (beforeStep) beforeStep(i);
+        step.run(session_);
         attempt.stepsDone = std::max(attempt.stepsDone, i + 1);
         if (onPhoto && isPhoto(step)) onPhoto(page);
         if (afterStep) afterStep(i);
@@ -103,9 +108,8 @@ bool PagePlayer::worthRepeating(const Page& page, const Step& step) {
     return targets.empty() || targets[0].point() || session_.player.canReach(targets[0]);
 }
 
-void PagePlayer::run(const Step& step) {
+void PagePlayer::getReadyFor(const Step& step) {
     if (!session_.hurried && !step.is("talk") && !step.is("wait")) calmDown(session_.player);
-    step.run(session_);
 }
 
 }  // namespace sb

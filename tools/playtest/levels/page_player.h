@@ -24,12 +24,13 @@ public:
 
     /// Called at the moment that a page's hint picture shows.
     std::function<void(const Page&)> onPhoto;
+    std::function<void(int index)> beforeStep;
     std::function<void(int index)> afterStep;
 
 private:
     void playSteps(const Page& page, Attempt& attempt);
     bool worthRepeating(const Page& page, const Step& step);
-    void run(const Step& step);
+    void getReadyFor(const Step& step);
 
     Session& session_;
     const Walkthrough& walkthrough_;

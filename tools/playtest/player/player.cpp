@@ -184,7 +184,9 @@ void Player::pointerUp() {
 
 void Player::send(const InputEvent& event) {
     input().post(event);
+    lettingGo_ = event.type == InputEvent::Type::PointerUp || event.type == InputEvent::Type::KeyUp;
     runFrame_();
+    lettingGo_ = false;
 }
 
 }  // namespace sb

@@ -51,12 +51,15 @@ public:
     void pointerDown(const Target& target);
     void pointerTo(Vec2 point, double seconds = 0);
     void pointerUp();
+    /// Whether the frame that is running handles the end of a gesture or a key.
+    bool isLettingGo() const { return lettingGo_; }
 
 private:
     void send(const InputEvent& event);
 
     std::function<void()> runFrame_;
     Vec2 pointer_;
+    bool lettingGo_ = false;
 };
 
 }  // namespace sb

@@ -1,0 +1,42 @@
+#include "playtest/levels/item_ledger.h"
+
+#include <algorithm>
+
+#include "core/save/records.h"
+#include "engine/base/strings.h"
+#include "playtest/game/moves.h"
+#include "playtest/game/situation.h"
+
+namespace sb {
+namespace {
+
+std::string itemsHeld() {
+    List<std::string> items;
+    for (const Object& slot : filledSlots())
+        items.push_back(fmt::format("{}:{}", slot.name, SQLManager::GetItemCount(slot.name)));
+    std::ranges::sort(items);
+    return join(items, " ");
+}
+
+/// A page's mark may come before its last item, which may wait for a dialogue.
+void letItemsArrive(Player& player) {
+    player.wait(2);
+    calmDown(player);
+}
+
+}  // namespace
+
+void ItemLedger::note(Player& player, int page) {
+    letItemsArrive(player);
+    Line& line = lines_->at(page);
+    itemsHeld().copy(line.data(), line.size() - 1);
+}
+
+void ItemLedger::compare(Player& player, int page) const {
+    const std::string expected = lines_->at(page).data();
+    if (itemsHeld() != expected) letItemsArrive(player);
+    if (itemsHeld() != expected)
+        fail("after page {} the bar holds [{}], and without kills [{}]", page, itemsHeld(), expected);
+}
+
+}  // namespace sb

@@ -1,0 +1,64 @@
+#include "playtest/levels/killer.h"
+
+#include <algorithm>
+
+#include "playtest/run/commit_kill.h"
+#include "playtest/run/supervisor.h"
+
+namespace sb {
+
+Killer::Killer(Session& session, PagePlayer& pages, int seed, Attempt& attempt, Tally& tally)
+    : session_(session), dice_(seed * 7919ull + session.life), attempt_(attempt), tally_(tally) {
+    pages.beforeStep = [this](int index) { beforeStep(index); };
+    pages.afterStep = [this](int index) { afterStep(index); };
+    if (dice_.range(0, 6) != 0) return;
+    // A start's first commit is the one that recovers from the last kill.
+    if (dice_.range(0, 2)) {
+        killInCommit();
+    } else {
+        killAfter(dice_.range(0, 150));
+    }
+}
+
+void Killer::planFor(const Page& page) {
+    const int last = page.steps.size() - 1;
+    const bool spared = dice_.range(0, 3) == 0;
+    doomedStep_ = spared ? -1 : dice_.range(0, 2) ? last : dice_.range(0, last);
+}
+
+void Killer::spare() {
+    session_.beforeFrame = {};
+    spareCommits();
+}
+
+void Killer::beforeStep(int index) {
+    stepUnderWay_ = index;
+    // The commit of the tap itself, or else a later one.
+    if (index == doomedStep_ && commitHasItsTurn() && dice_.range(0, 3) != 0) killInCommit();
+}
+
+void Killer::afterStep(int index) {
+    stepUnderWay_ = -1;
+    if (index == doomedStep_) killAfter(dice_.range(0, dice_.range(0, 2) ? 8 : 45));
+}
+
+void Killer::killAfter(int frames) {
+    session_.beforeFrame = [this, frames]() mutable {
+        if (frames-- != 0) return;
+        if (commitHasItsTurn()) return killInCommit();
+        ++tally_.all;
+        killThisProcess();
+    };
+}
+
+void Killer::killInCommit() {
+    killInNextCommit(dice_.range(0, stepsOfLargeCommit), [this](bool saved) {
+        // The step never returns, so its being done is noted here.
+        if (saved && session_.player.isLettingGo())
+            attempt_.stepsDone = std::max(attempt_.stepsDone, stepUnderWay_ + 1);
+        ++tally_.all;
+        ++tally_.inCommits;
+    });
+}
+
+}  // namespace sb
