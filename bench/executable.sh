@@ -23,7 +23,8 @@ stop() {
 
 # The file ends with the screen's bottom row. This looks at a pixel in the middle of the screen.
 middle=$(($(stat -c %s "$screen") - 4 * (1136 * 320 + 568)))
-is_black() { [[ $(od -An -j $middle -N3 -tx1 "$screen") == " 00 00 00" ]]; }
+middle_pixel() { od -An -j $middle -N3 -tx1 "$screen"; }
+is_black() { [[ $(middle_pixel) == " 00 00 00" ]]; }
 
 milliseconds_to_title() {
     until is_black; do sleep 0.01; done
@@ -48,7 +49,13 @@ print_share_of_a_core() {
         'BEGIN {printf "%s\t%f\t%%\t<= 2\tof one core, with its music\n", name, used / seconds / 1e7}'
 }
 
-music() { readlink /proc/$pid/fd/* | grep '\.ogg$'; }
+# click_and_wait X Y SECONDS
+click_and_wait() {
+    local before
+    before=$(middle_pixel)
+    xdotool mousemove "$1" "$2" click 1 sleep "$3"
+    [[ $(middle_pixel) != "$before" ]] || fail "a click at $1, $2 led nowhere"
+}
 
 for run in {1..9}; do milliseconds_to_title "first-start-$run"; done >"$folder/starts"
 mapfile -t starts < <(sort -n "$folder/starts")
@@ -60,9 +67,7 @@ build/playtest --script "$folder/first_view.play" --data-dir "$folder/played" >/
 
 start played
 print_share_of_a_core "A still title screen"
-title_music=$(music)
-xdotool mousemove 240 360 click 1 sleep 2 mousemove 700 302 click 1 # "Start", then the level's button
-for _ in {1..20}; do [[ $(music) == "$title_music" ]] && sleep 1; done
-[[ $(music) != "$title_music" ]] || fail "the clicks did not lead into the level"
+click_and_wait 240 360 2 # "Start"
+click_and_wait 700 302 4 # The first level's button
 print_share_of_a_core "A still view"
 stop
