@@ -34,6 +34,10 @@ void PagePlayer::play(const Page& page, Attempt& attempt) {
     try {
         calmDown(player);
         if (!attempt.begun && !page.steps.empty() && isMarked()) fail("it is marked before it is played");
+        // A dialogue that a kill cut off has come again, and has just been read.
+        if (attempt.begun && page.steps.hasIndex(attempt.stepsDone) &&
+            page.steps[attempt.stepsDone].is("talk"))
+            ++attempt.stepsDone;
         const bool finished = attempt.begun && attempt.stepsDone == page.steps.size() && isMarked();
         attempt.begun = true;
         if (!finished) playSteps(page, attempt);
