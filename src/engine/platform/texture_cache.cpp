@@ -11,7 +11,7 @@ namespace {
 
 constexpr long fullScreenBytes = 8L << 20;
 /// Room for a view and the panels that it opens.
-constexpr long budgetBytes = 11 * fullScreenBytes;
+constexpr long budgetBytes = 10 * fullScreenBytes;
 
 /// Says whether every pixel is opaque.
 bool premultiply(Pixels& pixels, bool silhouette) {
