@@ -17,7 +17,6 @@
 #include "engine/ui/forecast.h"
 #include "engine/ui/input.h"
 #include "engine/ui/list_layout.h"
-#include "engine/ui/stacking.h"
 
 namespace sb {
 
@@ -77,14 +76,6 @@ void Engine::runFrame(double elapsedSeconds) {
     run.world.endFrame();
     ListLayout::arrangeAll();
     run.storage.commit();
-}
-
-void Engine::post(const InputEvent& event) {
-    services_->input.post(event);
-}
-
-void Engine::draw(DrawList& list) const {
-    drawScene(list);
 }
 
 }  // namespace sb

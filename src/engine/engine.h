@@ -10,9 +10,6 @@
 
 namespace sb {
 
-class DrawList;
-struct InputEvent;
-
 /// Owns every service and runs the frame. It has no window and no clock of its own: the game's main loop,
 /// the playtest tool and the tests each tell it what time has passed.
 class Engine {
@@ -32,12 +29,9 @@ public:
     /// Destroys the scene, and saves what its last hooks write.
     ~Engine();
 
-    /// Queues what the player did for the next frame.
-    void post(const InputEvent& event);
-    /// Runs one frame and makes all its writes durable.
+    /// Handles what was posted to `input()`, runs one frame and makes all its writes durable. `drawScene`
+    /// then gives its picture.
     void runFrame(double elapsedSeconds);
-    /// Adds the scene, as the last frame left it, to the list.
-    void draw(DrawList& list) const;
 
 private:
     struct Services;

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/stacking.h"
 #include "support/engine_test.h"
 
 namespace sb {
@@ -55,7 +56,7 @@ TEST_F(Motion, ATrailKeepsItsCornersAndFadesOnlyWithATime) {
         }
         const auto reachesCorner = [&] {
             DrawList list;
-            engine().draw(list);
+            drawScene(list);
             return std::ranges::any_of(list.vertices(),
                                        [](const Vertex& v) { return v.position.x > 99 && v.position.y < 0; });
         };

@@ -13,6 +13,7 @@
 #include "engine/net/url.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/stacking.h"
 #include "support/resource_roots.h"
 #include "support/temp_folder.h"
 
@@ -83,7 +84,7 @@ void GameRun::glanceAt(const std::string& panel) {
 void GameRun::draw() {
     DrawList picture;
     picture.reset(1);
-    engine().draw(picture);
+    drawScene(picture);
 }
 
 void GameRun::runFrame() {

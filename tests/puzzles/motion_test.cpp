@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "puzzles/motion/joystick.h"
 #include "support/game_test.h"
 
@@ -154,7 +155,7 @@ TEST_F(MovingPuzzles, ThePadAndTheKeysWalkTheCharacter) {
     EXPECT_EQ(nora.scale.x, -1);
     player.pointerUp();
 
-    engine().post({.type = InputEvent::Type::KeyDown, .key = Key::Right});
+    input().post({.type = InputEvent::Type::KeyDown, .key = Key::Right});
     wait(4);
     EXPECT_NEAR(nora.position.x, 75, 8) << "the crate is in the way";
     tap("Root/jump");

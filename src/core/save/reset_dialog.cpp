@@ -5,21 +5,19 @@
 #include "core/events/click_binding.h"
 #include "core/sound/audio_manager.h"
 #include "core/text/labels.h"
-#include "engine/tween/tween.h"
 
 namespace sb {
 
 SB_COMPONENT_BASE(ResetDialog);
 
 void ResetDialog::describe(Schema<ResetDialog>& schema) {
-    schema.child("root", &ResetDialog::root);
     schema.child("root/close", &ResetDialog::close_btn);
     schema.child("root/quxiao", &ResetDialog::cancel_btn);
     schema.child("root/yes", &ResetDialog::YES_btn);
 }
 
 void ResetDialog::open(int questionId) {
-    tween::scale(root, 1, 0.4f).ease(Ease::OutBack);
+    popIn();
     for (Object& button : {close_btn, cancel_btn, YES_btn}) {
         NewEventInterface::AddOnEvent(button, {this, &ResetDialog::Click});
     }
@@ -36,7 +34,7 @@ void ResetDialog::Click(Object& button) {
 
 void ResetDialog::dismiss() {
     audioManager::playButtonSound();
-    tween::scale(root, 0, 0.4f).ease(Ease::InBack).onComplete({&object(), &Object::destroy});
+    popOut(0.4f);
 }
 
 }  // namespace sb

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/panels/pop_up.h"
 
 namespace sb {
 
 /// A dialog that warns before progress is lost, and takes one answer.
-class ResetDialog : public Component {
+class ResetDialog : public PopUp {
 public:
     static void describe(Schema<ResetDialog>& schema);
 
@@ -19,7 +19,6 @@ protected:
     void dismiss();
 
 private:
-    Handle<Object> root;
     Handle<Object> close_btn;
     Handle<Object> cancel_btn;
     Handle<Object> YES_btn;

@@ -78,7 +78,7 @@ TEST_F(InputTest, ASensorFeelsADragThatCoversItAndIsLeftOnlyAfterTheDrop) {
     book.get<PointerTrigger>()->on(Drag).add(
         {&book, [&](const PointerEvent& event) { book.position += event.delta; }});
     act({PointerDown, {}});
-    engine().post({PointerUp, {200, 0}});
+    input().post({PointerUp, {200, 0}});
     act({PointerLeave});
     EXPECT_EQ(heard(), "shelf:enter book:end shelf:exit ");
     EXPECT_THAT(book.position, IsNear(Vec2{200, 0}));
@@ -110,8 +110,8 @@ TEST_F(InputTest, TwoTapsInOneFrameCannotTakeAThingTwice) {
     box("floor", {}, {Click});
     Object& key = box("key", {}, {Click});
     key.get<PointerTrigger>()->on(Click).add({&key, &Object::destroy});
-    engine().post({PointerDown});
-    engine().post({PointerUp});
+    input().post({PointerDown});
+    input().post({PointerUp});
     tap({});
     runFrames();
     EXPECT_EQ(heard(), "key:click floor:click ");

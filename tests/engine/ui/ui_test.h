@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/ui/input.h"
+#include "engine/ui/stacking.h"
 #include "support/engine_test.h"
 
 namespace sb {
@@ -12,7 +13,7 @@ protected:
     using enum InputEvent::Type;
 
     void act(const InputEvent& event) {
-        engine().post(event);
+        input().post(event);
         runFrames();
     }
     void drag(Vec2 from, Vec2 to) {
@@ -23,8 +24,8 @@ protected:
     }
     /// Within one frame, as a finger does it.
     void tap(Vec2 point) {
-        engine().post({PointerDown, point});
-        engine().post({PointerUp, point});
+        input().post({PointerDown, point});
+        input().post({PointerUp, point});
         act({PointerLeave, point});
     }
     std::string hitAt(Vec2 point) {
@@ -33,7 +34,7 @@ protected:
     }
     DrawList drawn() {
         DrawList list;
-        engine().draw(list);
+        drawScene(list);
         return list;
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "playtest/check/content_check.h"
 #include "playtest/game/inspect.h"
+#include "playtest/game/situation.h"
 #include "playtest/player/target.h"
 #include "scene_ops/views/scene_view.h"
 
@@ -75,8 +76,8 @@ List<Handle<Object>> hotspotsOf(const Component& component) {
 
 void checkHotspots(const Content& content, Findings& findings) {
     for (const BuiltTemplate& built : content.templates) {
-        const bool isPanel = built.level() != 0 &&
-                             templates().has(fmt::format("game{}/scene/{}", built.level(), built.top->name));
+        const bool isPanel =
+            built.level() != 0 && templates().has(panelResource(built.level(), built.top->name));
         if (!isPanel && !built.name.starts_with("puzzles/")) continue;
         for (const Component& component : built.top->getAllBelow<Component>()) {
             for (const Object& hotspot : hotspotsOf(component)) {
@@ -106,7 +107,7 @@ void checkDestinations(const Content& content, Findings& findings) {
             if (!inert) panels.push_back(fmt::format("s{}_guizi{}", view->Cur_scene, i + 1));
         }
         for (const std::string& panel : panels) {
-            if (!templates().has(fmt::format("game{}/scene/{}", built.level(), panel))) {
+            if (!templates().has(panelResource(built.level(), panel))) {
                 findings.add(built.file, fmt::format("a button opens \"{}\", which the level lacks", panel));
             }
         }

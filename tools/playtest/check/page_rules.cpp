@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "playtest/check/content_check.h"
 #include "playtest/game/inspect.h"
+#include "playtest/game/situation.h"
 #include "playtest/levels/walkthrough.h"
 
 namespace sb {
@@ -65,7 +66,7 @@ void checkLevel(const Content& content, int level, Findings& findings) {
 
 void checkPages(const Content& content, Findings& findings) {
     for (int level = 1; level <= GameManager::Max_level; ++level) {
-        if (!templates().has(fmt::format("game{}/scene/scene1", level))) continue;
+        if (!templates().has(panelResource(level, "scene1"))) continue;
         findings.attempt("", [&] { checkLevel(content, level, findings); });
     }
 }

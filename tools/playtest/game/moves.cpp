@@ -63,7 +63,7 @@ void talkThrough(Player& player) {
     const auto read = [&] {
         if (!panel) return true;
         for (const char* name : {"next", "quickOverTalkClick"}) {
-            if (const Handle<Object> button = panel ? panel->find(name) : nullptr; player.canReach(button)) {
+            if (const Handle<Object> button = panel->find(name); player.canReach(button)) {
                 player.tap(button);
                 break;
             }

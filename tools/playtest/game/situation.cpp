@@ -1,5 +1,8 @@
 #include "playtest/game/situation.h"
 
+#include <algorithm>
+
+#include "core/save/records.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -31,6 +34,10 @@ bool hasPassed(int level) {
 
 bool isPageMarked(int page) {
     return prefs().getInt(fmt::format("PageOpOver{}_{}", currentLevel(), page)) == 1;
+}
+
+std::string panelResource(int level, const std::string& panelName) {
+    return fmt::format("game{}/scene/{}", level, panelName);
 }
 
 bool isView(const std::string& panelName) {
@@ -79,6 +86,14 @@ Handle<Object> slotOf(const std::string& item) {
         if (slot.name == item) return slot;
     }
     return {};
+}
+
+std::string itemsHeld() {
+    List<std::string> items;
+    for (const Object& slot : filledSlots())
+        items.push_back(fmt::format("{}:{}", slot.name, SQLManager::GetItemCount(slot.name)));
+    std::ranges::sort(items);
+    return join(items, " ");
 }
 
 }  // namespace sb

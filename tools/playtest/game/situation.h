@@ -14,6 +14,8 @@ bool isInLevel(int level);
 bool hasPassed(int level);
 bool isPageMarked(int page);
 
+/// The resource name of a view, a close-up or a viewer.
+std::string panelResource(int level, const std::string& panelName);
 bool isView(const std::string& panelName);
 std::string frontPanelName();
 /// Empty outside a level.
@@ -29,5 +31,7 @@ Object& hud();
 /// The slots of the bar that hold an item. Each bears its item's name.
 List<Handle<Object>> filledSlots();
 Handle<Object> slotOf(const std::string& item);
+/// As "item:uses item:uses", sorted.
+std::string itemsHeld();
 
 }  // namespace sb

@@ -1,22 +1,11 @@
 #include "playtest/levels/item_ledger.h"
 
-#include <algorithm>
-
-#include "core/save/records.h"
 #include "engine/base/strings.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
 
 namespace sb {
 namespace {
-
-std::string itemsHeld() {
-    List<std::string> items;
-    for (const Object& slot : filledSlots())
-        items.push_back(fmt::format("{}:{}", slot.name, SQLManager::GetItemCount(slot.name)));
-    std::ranges::sort(items);
-    return join(items, " ");
-}
 
 /// A page's mark may come before its last item, which may wait for a dialogue.
 void letItemsArrive(Player& player) {

@@ -66,8 +66,7 @@ private:
         const auto addButton = [&](const Link& link) {
             if (!listed.contains(link.to) && !shut_.contains(link.key())) links.push_back(link);
         };
-        const auto view =
-            isView(panel) ? templates().build(fmt::format("game{}/scene/{}", level_, panel)) : nullptr;
+        const auto view = isView(panel) ? templates().build(panelResource(level_, panel)) : nullptr;
         if (!view) return links;
 
         const Component& controller = controllerOf(*view);

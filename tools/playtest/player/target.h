@@ -42,7 +42,7 @@ std::optional<Vec2> pointOn(const Object& object);
 /// The object's box on the canvas; for one without a size, the box around what is shown inside it.
 Rect boxAround(const Object& object);
 Rect united(const Rect& a, const Rect& b);
-/// One an indented line, for messages.
+/// Each on an indented line, for messages.
 std::string pathsOf(const List<Handle<Object>>& objects);
 
 }  // namespace sb

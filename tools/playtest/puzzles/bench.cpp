@@ -93,7 +93,7 @@ std::string closeUpFor(const PuzzleScript& script) {
 Bench::Bench(Session& session, const PuzzleScript& script) : session_(session), level_(script.level) {
     session.player.settle();
     const auto addPanel = [&](const std::string& name, const std::string& yaml) {
-        resources().addTemplate(fmt::format("game{}/scene/{}", level_, name), yaml);
+        resources().addTemplate(panelResource(level_, name), yaml);
     };
     addPanel("scene1", view + (script.inView.empty() ? "" : "  - {use: " + script.inView + "}\n"));
     addPanel(closeUp, script.viewerOf.empty() ? closeUpFor(script) : "{use: ui/closeup}");

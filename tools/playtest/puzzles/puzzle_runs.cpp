@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/save/records.h"
 #include "engine/base/strings.h"
 #include "playtest/game/monkey.h"
 #include "playtest/game/situation.h"
@@ -19,13 +18,8 @@ enum class Restarts { WhereWritten, Settled, AtOnce };
 using Holdings = std::array<char, 1024>;
 
 Holdings holdings() {
-    List<std::string> items;
-    for (const Object& slot : filledSlots()) {
-        items.push_back(fmt::format("{}:{}", slot.name, SQLManager::GetItemCount(slot.name)));
-    }
-    std::ranges::sort(items);
     Holdings text{};
-    join(items, " ").copy(text.data(), text.size() - 1);
+    itemsHeld().copy(text.data(), text.size() - 1);
     return text;
 }
 
