@@ -40,8 +40,9 @@ List<Target> targetsOf(const Page& page) {
 List<Rect> boxesToRing(const Page& page) {
     List<Rect> boxes;
     for (const Target& target : targetsOf(page)) {
-        if (target.point()) boxes.push_back(Rect::around(*target.point(), {64, 64}));
-        if (const Handle<Object> object = target.meant())
+        if (target.point())
+            boxes.push_back(Rect::around(*target.point(), {64, 64}));
+        else if (const Handle<Object> object = target.meant())
             boxes.push_back(boxAround(*object));
         else if (!page.ring.empty())
             fail("there is no one {} on the screen to ring", target.text());
@@ -77,6 +78,8 @@ bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
     const bool passed = supervise(fmt::format("--hints {}", level), setup, [&](Session& session) {
         PagePlayer pages(session, walkthrough);
         pages.onPhoto = [&](const Page& page) {
+            // One picture serves all languages, so the last item's name must have faded.
+            session.player.wait(3);
             if (const List<std::string> items = itemsOf(page); !items.empty())
                 revealSlot(session.player, items[0]);
             const Pixels picture =
