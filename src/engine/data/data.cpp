@@ -11,25 +11,36 @@
 namespace sb {
 namespace {
 
-Data convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file, int depth) {
+/// Far more than anyone writes by hand. An alias may stand for a list of aliases, and so on, which would
+/// otherwise repeat a value more often than memory holds.
+constexpr int mostValues = 500'000;
+
+struct Reading {
+    std::shared_ptr<const std::string> file;
+    int values = 0;
+};
+
+Data convert(const YAML::Node& node, Reading& reading, int depth) {
     Data data;
-    data.file = file;
+    data.file = reading.file;
     data.line = node.Mark().line + 1;
     // An alias can name the node that it is in.
     if (depth > 100) data.reject("nested too deeply");
+    if (++reading.values > mostValues)
+        data.reject("more values than a file may hold; an alias repeats too much");
 
     if (node.IsScalar()) {
         data.kind = Data::Kind::Text;
         data.text = node.Scalar();
     } else if (node.IsSequence()) {
         data.kind = Data::Kind::List;
-        for (const YAML::Node& item : node) data.items.push_back(convert(item, file, depth + 1));
+        for (const YAML::Node& item : node) data.items.push_back(convert(item, reading, depth + 1));
     } else if (node.IsMap()) {
         data.kind = Data::Kind::Record;
         for (const auto& entry : node) {
-            const Data key = convert(entry.first, file, depth + 1);
+            const Data key = convert(entry.first, reading, depth + 1);
             if (data.member(key.asText())) key.reject(fmt::format("duplicate key \"{}\"", key.text));
-            Data& value = data.items.emplace_back(convert(entry.second, file, depth + 1));
+            Data& value = data.items.emplace_back(convert(entry.second, reading, depth + 1));
             value.key = key.text;
             value.line = key.line;
         }
@@ -41,7 +52,8 @@ Data convert(const YAML::Node& node, const std::shared_ptr<const std::string>& f
 
 Data Data::parse(std::string_view yaml, std::string file) {
     try {
-        return convert(YAML::Load(std::string(yaml)), std::make_shared<const std::string>(file), 0);
+        Reading reading{std::make_shared<const std::string>(file)};
+        return convert(YAML::Load(std::string(yaml)), reading, 0);
     } catch (const YAML::Exception& error) {
         fail("{}:{}: {}", file, error.mark.line + 1, error.msg);
     }

@@ -9,15 +9,16 @@ BitmapFontDescription BitmapFontDescription::parse(std::string_view text) {
     BitmapFontDescription font;
     for (const std::string& line : split(text, '\n')) {
         const List<std::string> words = split(line, ' ');
-        const auto number = [&](const std::string& key) {
+        const auto valueOf = [&](const std::string& key) -> std::string_view {
             for (const std::string& word : words) {
-                if (word.starts_with(key + '=')) return parseFloat(word.substr(key.size() + 1)).value_or(0);
+                if (word.starts_with(key + '=')) return std::string_view(word).substr(key.size() + 1);
             }
-            return 0.0f;
+            return {};
         };
+        const auto number = [&](const std::string& key) { return parseFloat(valueOf(key)).value_or(0); };
         if (words.front() == "common") font.textureSize = {number("scaleW"), number("scaleH")};
         if (words.front() != "char") continue;
-        font.glyphs.push_back({.index = static_cast<int>(number("id")),
+        font.glyphs.push_back({.index = parseInt(valueOf("id")).value_or(0),
                                .place = {number("x"), number("y")},
                                .size = {number("width"), number("height")},
                                .offset = {number("xoffset"), number("yoffset")},

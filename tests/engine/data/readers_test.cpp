@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/error.h"
+#include "engine/data/data.h"
 #include "engine/data/json.h"
 #include "engine/data/xml.h"
 
@@ -10,6 +13,19 @@ std::string nested(std::string_view open, std::string_view close, int depth) {
     std::string text;
     for (int i = 0; i < 2 * depth; ++i) text += i < depth ? open : close;
     return text;
+}
+
+TEST(Yaml, RefusesAliasesThatRepeatWithoutEnd) {
+    std::string bomb = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 9; ++level) {
+        bomb += fmt::format("a{0}: &a{0} [", level);
+        for (int copy = 0; copy < 10; ++copy) bomb += fmt::format("*a{}, ", level - 1);
+        bomb += "x]\n";
+    }
+    for (const std::string& text : {std::string("loop: &loop [*loop]"), bomb}) {
+        EXPECT_THAT([&] { Data::parse(text, "aliases.yaml"); },
+                    ::testing::ThrowsMessage<Error>(::testing::HasSubstr("aliases.yaml:")));
+    }
 }
 
 TEST(Json, ReadsLenientlyAndItemsOutliveTheirDocument) {
