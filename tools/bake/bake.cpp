@@ -9,6 +9,7 @@
 #include "bake/templates.h"
 #include "bake/text/fonts.h"
 #include "bake/text/text_tables.h"
+#include "engine/base/owned.h"
 
 namespace sb::bake {
 namespace {
@@ -136,7 +137,7 @@ Outcome bakeAll(const Options& options) {
     fs::create_directories(options.out);
 
     // Two builds of one checkout share the tree, so they take turns.
-    const std::unique_ptr<FILE, int (*)(FILE*)> folder(std::fopen(options.out.c_str(), "re"), std::fclose);
+    const Owned<FILE, std::fclose> folder(std::fopen(options.out.c_str(), "re"));
     if (!folder || flock(fileno(folder.get()), LOCK_EX) != 0) fail("cannot lock {}", options.out.string());
 
     if (!fs::exists(stamp)) {

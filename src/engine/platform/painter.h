@@ -34,7 +34,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
-    SdlPointer<SDL_Texture, SDL_DestroyTexture> canvases_[2];
+    Owned<SDL_Texture, SDL_DestroyTexture> canvases_[2];
     std::vector<SDL_Vertex> corners_;
 };
 

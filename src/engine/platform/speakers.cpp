@@ -10,7 +10,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/base/log.h"
-#include "engine/platform/sdl_pointer.h"
+#include "engine/base/owned.h"
 
 namespace sb {
 namespace {
@@ -93,9 +93,9 @@ private:
     bool tried_ = false;
     bool started_ = false;
     bool open_ = false;
-    std::map<std::string, SdlPointer<Mix_Chunk, Mix_FreeChunk>> sounds_;
+    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> sounds_;
     std::array<Voice, channelCount> channels_{};
-    SdlPointer<Mix_Music, Mix_FreeMusic> music_;
+    Owned<Mix_Music, Mix_FreeMusic> music_;
     Voice musicVoice_ = Voice::None;
 };
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "engine/base/list.h"
-#include "engine/platform/sdl_pointer.h"
+#include "engine/base/owned.h"
 #include "engine/resources/sprite.h"
 
 namespace sb {
@@ -31,7 +31,7 @@ public:
     void clear() { entries_.clear(); }
 
 private:
-    using TexturePointer = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
+    using TexturePointer = Owned<SDL_Texture, SDL_DestroyTexture>;
 
     struct Entry {
         std::weak_ptr<Sprite> sprite;

@@ -103,8 +103,8 @@ struct Window::State {
 
     bool offscreen;
     Video video;
-    SdlPointer<SDL_Window, SDL_DestroyWindow> window;
-    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Painter painter;
     InputTranslator translator;
     DrawList shown;

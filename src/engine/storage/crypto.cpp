@@ -1,11 +1,10 @@
 #include "engine/storage/crypto.h"
 
-#include <memory>
-
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include "engine/base/error.h"
+#include "engine/base/owned.h"
 
 namespace sb {
 namespace {
@@ -38,8 +37,7 @@ enum class Direction { Decrypt = 0, Encrypt = 1 };
 /// Works in place. Encrypting fills `tag`; decrypting checks it.
 bool runCipher(Direction direction, std::string& bytes, std::string_view password, std::string_view nonce,
                std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+    const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> owner(EVP_CIPHER_CTX_new());
     EVP_CIPHER_CTX* cipher = owner.get();
     require(cipher != nullptr);
     const std::string key = digest(std::string(signature).append(password));

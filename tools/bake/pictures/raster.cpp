@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <mutex>
 
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 
 #include "engine/base/error.h"
+#include "engine/base/owned.h"
 #include "engine/base/strings.h"
 
 namespace sb::bake {
@@ -16,8 +16,6 @@ namespace {
 
 constexpr int largestSide = 8192;
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Context = Owned<cairo_t, cairo_destroy>;
 

@@ -1,12 +1,12 @@
 #include "bake/sound/orchestra.h"
 
 #include <cstdio>
-#include <memory>
 
 #include <fluidsynth.h>
 
 #include "bake/problems.h"
 #include "bake/sound/process.h"
+#include "engine/base/owned.h"
 #include "engine/base/strings.h"
 
 namespace sb::bake {
@@ -18,10 +18,10 @@ constexpr int closingTicks = 25;
 constexpr int framesPerBlock = 64;
 constexpr double ringOutSeconds = 10;
 
-template <class T>
-std::unique_ptr<T, void (*)(T*)> own(T* object, void (*destroy)(T*)) {
+template <auto destroy, class T>
+Owned<T, destroy> own(T* object) {
     if (!object) fail("cannot set up the synthesiser");
-    return {object, destroy};
+    return Owned<T, destroy>(object);
 }
 
 Path toMidi(const std::string& tune, const Path& scratch, const std::function<std::string(int)>& placeOf) {
@@ -48,17 +48,17 @@ Performance perform(const std::string& tune, const Path& scratch,
     // FluidSynth sets up its tables, unguarded, with the first synthesiser.
     static std::mutex setUp;
     std::unique_lock lock(setUp);
-    const auto settings = own(new_fluid_settings(), delete_fluid_settings);
+    const auto settings = own<delete_fluid_settings>(new_fluid_settings());
     fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
     fluid_settings_setnum(settings.get(), "synth.reverb.room-size", 0.8);
     fluid_settings_setnum(settings.get(), "synth.reverb.damp", 0.4);
-    const auto synth = own(new_fluid_synth(settings.get()), delete_fluid_synth);
+    const auto synth = own<delete_fluid_synth>(new_fluid_synth(settings.get()));
     lock.unlock();
 
     if (fluid_synth_sfload(synth.get(), instruments, 1) == FLUID_FAILED) fail("cannot load {}", instruments);
-    const auto player = own(new_fluid_player(synth.get()), delete_fluid_player);
+    const auto player = own<delete_fluid_player>(new_fluid_player(synth.get()));
     fluid_player_add(player.get(), midi.c_str());
     fluid_player_play(player.get());
 

@@ -1,9 +1,8 @@
 #include "bake/text/fonts.h"
 
-#include <memory>
-
 #include <hb-subset.h>
 
+#include "engine/base/owned.h"
 #include "engine/base/strings.h"
 
 namespace sb::bake {
@@ -21,18 +20,17 @@ constexpr std::pair<char32_t, char32_t> alwaysKept[] = {
     {0xff01, 0xff5e},  // full-width forms
 };
 
-using Face = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
-using Blob = std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>;
+using Face = Owned<hb_face_t, hb_face_destroy>;
+using Blob = Owned<hb_blob_t, hb_blob_destroy>;
 
 Face openFace(unsigned index) {
-    const Blob blob(hb_blob_create_from_file_or_fail(collection), hb_blob_destroy);
+    const Blob blob(hb_blob_create_from_file_or_fail(collection));
     if (!blob) fail("cannot read {}", collection);
-    return {hb_face_create(blob.get(), index), hb_face_destroy};
+    return Face(hb_face_create(blob.get(), index));
 }
 
 std::string subset(unsigned index, const std::u32string& characters) {
-    const std::unique_ptr<hb_subset_input_t, decltype(&hb_subset_input_destroy)> input(
-        hb_subset_input_create_or_fail(), hb_subset_input_destroy);
+    const Owned<hb_subset_input_t, hb_subset_input_destroy> input(hb_subset_input_create_or_fail());
     for (const char32_t character : characters)
         hb_set_add(hb_subset_input_unicode_set(input.get()), character);
     // Without the regional and vertical variants, which the game never asks for.
@@ -41,9 +39,9 @@ std::string subset(unsigned index, const std::u32string& characters) {
     hb_set_add(features, HB_TAG('k', 'e', 'r', 'n'));
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
 
-    const Face face(hb_subset_or_fail(openFace(index).get(), input.get()), hb_face_destroy);
+    const Face face(hb_subset_or_fail(openFace(index).get(), input.get()));
     if (!face) fail("cannot be cut down");
-    const Blob blob(hb_face_reference_blob(face.get()), hb_blob_destroy);
+    const Blob blob(hb_face_reference_blob(face.get()));
     unsigned size = 0;
     const char* bytes = hb_blob_get_data(blob.get(), &size);
     return {bytes, size};
@@ -73,8 +71,7 @@ Jobs fontJobs(std::string_view text, Workshop& shop) {
 }
 
 void checkGlyphs(std::string_view text) {
-    static const std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)> font(
-        hb_font_create(openFace(chineseFace).get()), hb_font_destroy);
+    static const Owned<hb_font_t, hb_font_destroy> font(hb_font_create(openFace(chineseFace).get()));
     for (const char32_t character : decodeUtf8(text)) {
         hb_codepoint_t glyph = 0;
         if (character != '\n' && !hb_font_get_nominal_glyph(font.get(), character, &glyph)) {

@@ -5,12 +5,12 @@
 namespace sb {
 
 template <auto release>
-struct SdlRelease {
+struct Release {
     void operator()(auto* thing) const { release(thing); }
 };
 
-/// Owns something that SDL made, and frees it with the given function.
+/// Owns something that a C library made, and frees it with that library's function.
 template <class T, auto release>
-using SdlPointer = std::unique_ptr<T, SdlRelease<release>>;
+using Owned = std::unique_ptr<T, Release<release>>;
 
 }  // namespace sb
