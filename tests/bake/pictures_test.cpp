@@ -21,6 +21,14 @@ std::string paint(const std::string& id, const std::string& colour) {
     return "<linearGradient id='" + id + "'><stop stop-color='" + colour + "'/></linearGradient>";
 }
 
+std::string inGroups(int depth, const std::string& content) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<g>";
+    text += content;
+    for (int i = 0; i < depth; ++i) text += "</g>";
+    return text;
+}
+
 class PicturesTest : public BakeTest {
 protected:
     /// The ARGB of a picture of "room.svg" at a point of the sheet.
@@ -124,6 +132,7 @@ TEST_F(PicturesTest, BakesShareACacheAtTheSameTime) {
 
 TEST_F(PicturesTest, WhatTheRendererWouldSwallowIsReportedAndTheRestIsBaked) {
     write("good.svg", svg("<path d='M1-2.5.5e1,9a4 4 0 014 4h+3zm9 9 5 5v9Z'/>"));
+    write("deep.svg", svg(inGroups(248, square(""))));
     expectReported({
         {"a.svg", svg(square("fill='url(#nothing)'")), ":2: no gradient"},
         {"b.svg", svg("\n<use href='../kit.svg#bell'/>"), ":3: \"../kit.svg#bell\" is not an #id"},
@@ -139,9 +148,11 @@ TEST_F(PicturesTest, WhatTheRendererWouldSwallowIsReportedAndTheRestIsBaked) {
         {"l.svg", svg("<g id='a'><use href='#b'/></g><g id='b'><use href='#a'/></g>"),
          ":2: refers to itself"},
         {"m.svg", svg(""), ":1: the sheet paints nothing"},
+        {"n.svg", svg(inGroups(100'000, square(""))), ":2: the elements nest more than 250 deep"},
         {"props/kit.svg", svg(square("id='unused' fill='url(#gone)'")), ":2: no gradient"},
     });
     EXPECT_TRUE(isBaked("good.webp"));
+    EXPECT_TRUE(isBaked("deep.webp"));
 }
 
 }  // namespace

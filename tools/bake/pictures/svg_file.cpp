@@ -6,6 +6,13 @@
 #include "bake/pictures/svg_checks.h"
 
 namespace sb::bake {
+namespace {
+
+/// The renderer refuses what nests deeper than 256 elements, and a sheet's drawing stands two below its
+/// root. Reading a file that nests far deeper would overflow the stack.
+constexpr int deepestNesting = 250;
+
+}  // namespace
 
 SvgFile::SvgFile(Source source) : source_(std::move(source)) {
     const std::string text = readFile(source_.path);
@@ -16,7 +23,7 @@ SvgFile::SvgFile(Source source) : source_(std::move(source)) {
         document_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) failAt(atOffset(parsed.offset), "{}", parsed.description());
     if (std::string_view(root().name()) != "svg") failAt(at(root()), "the outermost element is not <svg>");
-    scan(root());
+    scan(root(), 1);
 }
 
 std::string SvgFile::atOffset(std::ptrdiff_t offset) const {
@@ -24,7 +31,8 @@ std::string SvgFile::atOffset(std::ptrdiff_t offset) const {
     return source_.at(static_cast<int>(before) + 1);
 }
 
-void SvgFile::scan(pugi::xml_node node) {
+void SvgFile::scan(pugi::xml_node node, int depth) {
+    if (depth > deepestNesting) failAt(at(node), "the elements nest more than {} deep", deepestNesting);
     try {
         checkElement(node);
     } catch (const Error& error) {
@@ -35,7 +43,7 @@ void SvgFile::scan(pugi::xml_node node) {
         failAt(at(node), "the id \"{}\" is also used at {}", id.value(), at(ids_[id.value()]));
     }
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element) scan(child);
+        if (child.type() == pugi::node_element) scan(child, depth + 1);
     }
 }
 

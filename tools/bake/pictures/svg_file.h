@@ -32,7 +32,7 @@ public:
 
 private:
     std::string atOffset(std::ptrdiff_t offset) const;
-    void scan(pugi::xml_node node);
+    void scan(pugi::xml_node node, int depth);
 
     Source source_;
     std::vector<std::ptrdiff_t> lineEnds_;
