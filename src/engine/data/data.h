@@ -12,7 +12,7 @@ namespace sb {
 struct Data {
     enum class Kind { Null, Text, List, Record };
 
-    /// Bad syntax and a duplicate key are an `Error` with the file and the line.
+    /// Bad syntax, a duplicate key and aliases without end are an `Error` with the file and the line.
     static Data parse(std::string_view yaml, std::string file);
 
     bool isNull() const { return kind == Kind::Null; }
