@@ -120,6 +120,16 @@ TEST_F(PicturesTest, AnEditRedrawsOnlyThePicturesThatShowIt) {
     EXPECT_EQ(baked("room/a.jpg"), redBell);
 }
 
+TEST_F(PicturesTest, ASheetOfPartsMayPaintNothingElseButAPlainSheetMustAtEveryBake) {
+    write("icons.svg", svg(square("id='bell' data-part=''")));
+    bake();
+    write("blank.svg", svg(""));
+    for (int bake = 0; bake < 2; ++bake) {
+        EXPECT_THAT(bakeAll(options).problems,
+                    testing::ElementsAre(testing::HasSubstr("blank.svg:1: the sheet paints nothing")));
+    }
+}
+
 TEST_F(PicturesTest, BakesShareACacheAtTheSameTime) {
     for (int i = 0; i < 20; ++i) write(fmt::format("{}.svg", i), svg(square(fmt::format("x='{}'", i))));
     Options other = options;

@@ -82,9 +82,9 @@ Sheet::Sheet(const Source& source, const Props& props, double scale) : scale_(sc
 }
 
 std::string Sheet::inputsOf(const Picture& picture) const {
-    const std::string extent = picture.id.empty() ? "sheet"
-                               : picture.box      ? describe(*picture.box)
-                                                  : "cropped";
+    std::string extent = picture.box ? describe(*picture.box) : "cropped";
+    // A sheet of parts may paint nothing of its own, but for a sheet without parts that is a fault.
+    if (picture.id.empty()) extent = pictures_.size() > 1 ? "sheet beside parts" : "sheet";
     return fmt::format("picture {} in {} at {}, {} x {} tiles\n{}\n{}", extent, describe(frame_), scale_,
                        picture.columns, picture.rows, picture.drawing, picture.lit ? lightDrawing_ : "");
 }
