@@ -9,6 +9,10 @@
 namespace sb {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 std::string nested(std::string_view open, std::string_view close, int depth) {
     std::string text;
     for (int i = 0; i < 2 * depth; ++i) text += i < depth ? open : close;
@@ -22,9 +26,11 @@ TEST(Yaml, RefusesAliasesThatRepeatWithoutEnd) {
         for (int copy = 0; copy < 10; ++copy) bomb += fmt::format("*a{}, ", level - 1);
         bomb += "x]\n";
     }
-    for (const std::string& text : {std::string("loop: &loop [*loop]"), bomb}) {
+    const std::pair<std::string, const char*> cases[] = {{"loop: &loop [*loop]", "nested too deeply"},
+                                                         {bomb, "an alias repeats too much"}};
+    for (const auto& [text, complaint] : cases) {
         EXPECT_THAT([&] { Data::parse(text, "aliases.yaml"); },
-                    ::testing::ThrowsMessage<Error>(::testing::HasSubstr("aliases.yaml:")));
+                    ThrowsMessage<Error>(AllOf(HasSubstr("aliases.yaml:"), HasSubstr(complaint))));
     }
 }
 
