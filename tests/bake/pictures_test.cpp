@@ -29,6 +29,13 @@ std::string inGroups(int depth, const std::string& content) {
     return text;
 }
 
+/// Gradients, each of which takes its stops from the next.
+std::string chained(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += fmt::format("<linearGradient id='g{}' href='#g{}'/>", i, i + 1);
+    return text + paint(fmt::format("g{}", count), "red");
+}
+
 class PicturesTest : public BakeTest {
 protected:
     /// The ARGB of a picture of "room.svg" at a point of the sheet.
@@ -143,6 +150,7 @@ TEST_F(PicturesTest, BakesShareACacheAtTheSameTime) {
 TEST_F(PicturesTest, WhatTheRendererWouldSwallowIsReportedAndTheRestIsBaked) {
     write("good.svg", svg("<path d='M1-2.5.5e1,9a4 4 0 014 4h+3zm9 9 5 5v9Z'/>"));
     write("deep.svg", svg(inGroups(248, square(""))));
+    write("chain.svg", svg(chained(49) + square("fill='url(#g0)'")));
     expectReported({
         {"a.svg", svg(square("fill='url(#nothing)'")), ":2: no gradient"},
         {"b.svg", svg("\n<use href='../kit.svg#bell'/>"), ":3: \"../kit.svg#bell\" is not an #id"},
@@ -159,10 +167,12 @@ TEST_F(PicturesTest, WhatTheRendererWouldSwallowIsReportedAndTheRestIsBaked) {
          ":2: refers to itself"},
         {"m.svg", svg(""), ":1: the sheet paints nothing"},
         {"n.svg", svg(inGroups(100'000, square(""))), ":2: the elements nest more than 250 deep"},
+        {"o.svg", svg(chained(100'000) + square("fill='url(#g0)'")), ":2: lies at the end of more than 50"},
         {"props/kit.svg", svg(square("id='unused' fill='url(#gone)'")), ":2: no gradient"},
     });
     EXPECT_TRUE(isBaked("good.webp"));
     EXPECT_TRUE(isBaked("deep.webp"));
+    EXPECT_TRUE(isBaked("chain.webp"));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ const Words servers{"linearGradient", "radialGradient", "pattern", "clipPath", "
 const Words unpainted{"defs", "symbol", "title", "desc"};
 /// The renderer sets the frame itself.
 const Words frameAttributes{"viewBox", "width", "height", "x", "y", "preserveAspectRatio", "version"};
+/// The most references that may lead one to another: far more than art needs, and few enough to follow
+/// without running out of stack.
+constexpr int longestChain = 50;
 
 std::string escaped(std::string_view text) {
     if (text.find_first_of("&<\"") == text.npos) return std::string(text);
@@ -44,6 +47,11 @@ public:
     std::string define(const Element& element) {
         if (const auto known = ids_.find(element.node); known != ids_.end()) return known->second;
         if (!open_.insert(element.node).second) failAt(element.file->at(element.node), "refers to itself");
+        // Those opened and not yet written are the chain of references that leads here.
+        if (open_.size() - ids_.size() > longestChain) {
+            failAt(element.file->at(element.node), "lies at the end of more than {} references",
+                   longestChain);
+        }
         std::string markup = write(element, true);
         const std::string id = fmt::format("d{}", ids_.size());
         definitions_ += markup.insert(markup.find_first_of(" >"), " id=\"" + id + "\"");
