@@ -39,8 +39,8 @@ List<Target> targetsOf(const Page& page) {
     return targets;
 }
 
-/// The words on the panel in front that change with the language, now put out of sight, so that one picture
-/// can serve all three. Numbers and other text that no language changes stay.
+/// Puts out of sight, and returns, the words on the panel in front that change with the language, so that one
+/// picture serves all three. Digits and other text that no language changes stay.
 List<Handle<Text>> hideInterfaceWords() {
     List<Handle<Text>> hidden;
     const Handle<Object> panel = frontPanel();
