@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "core/text/labels.h"
 #include "engine/resources/picture_codec.h"
 #include "engine/resources/resource_file.h"
+#include "engine/ui/text.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
 #include "playtest/levels/page_player.h"
@@ -35,6 +37,21 @@ List<Target> targetsOf(const Page& page) {
         if (pointOn(slotOf(item))) targets.push_back(slotOf(item));
     }
     return targets;
+}
+
+/// Puts out of sight, and returns, the words on the panel in front that change with the language, so that one
+/// picture serves all three. Digits and other text that no language changes stay.
+List<Handle<Text>> hideInterfaceWords() {
+    List<Handle<Text>> hidden;
+    const Handle<Object> panel = frontPanel();
+    if (!panel) return hidden;
+    for (const InterfaceLabel& label : panel->getAllBelow<InterfaceLabel>()) {
+        const Handle<Text> words = label.object().get<Text>();
+        if (!words || !words->enabled()) continue;
+        words->setEnabled(false);
+        hidden.push_back(words);
+    }
+    return hidden;
 }
 
 List<Rect> boxesToRing(const Page& page) {
@@ -82,8 +99,10 @@ bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
             session.player.wait(3);
             if (const List<std::string> items = itemsOf(page); !items.empty())
                 revealSlot(session.player, items[0]);
+            const List<Handle<Text>> words = hideInterfaceWords();
             const Pixels picture =
                 session.camera.shoot([&](DrawList& list) { drawRings(list, boxesToRing(page)); });
+            for (const Handle<Text>& text : words) text->setEnabled(true);
             writeWholeFile(fmt::format("{}/{}.jpg", folder, page.number), encodeJpeg(picture, 82));
         };
         enterLevel(session.player, level);
