@@ -4,6 +4,7 @@
 
 #include "engine/resources/picture_codec.h"
 #include "engine/resources/resource_file.h"
+#include "playtest/game/inspect.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
 #include "playtest/levels/page_player.h"
@@ -82,8 +83,12 @@ bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
             session.player.wait(3);
             if (const List<std::string> items = itemsOf(page); !items.empty())
                 revealSlot(session.player, items[0]);
+            // Nor may an item's description, which stays under its viewer, stand in it.
+            const Handle<Component> description = shownComponent("EventItemShow");
+            if (description) description->object().hide();
             const Pixels picture =
                 session.camera.shoot([&](DrawList& list) { drawRings(list, boxesToRing(page)); });
+            if (description) description->object().show();
             writeWholeFile(fmt::format("{}/{}.jpg", folder, page.number), encodeJpeg(picture, 82));
         };
         enterLevel(session.player, level);
