@@ -173,11 +173,13 @@ TEST_F(Measuring, TheTeaTrayTakesOnePourASecond) {
     openCloseUp("- {name: tray, use: puzzles/tea_mugs/tea_mugs}");
     give("s1_chahu");
     use("s1_chahu", "mug1");
-    tap("mug2");
+    forgetSounds();
+    tapAt({-137, -73});  // The second mug, while the pot still pours into the first.
     wait(0.3);
     screenshot("tea-mugs-stream");
     EXPECT_TRUE(isShown("pour1"));
     EXPECT_FALSE(isShown("pour2"));
+    EXPECT_TRUE(heard("music/error"));  // Refused aloud, not lost without a sound.
 }
 
 }  // namespace

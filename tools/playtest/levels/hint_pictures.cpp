@@ -6,6 +6,7 @@
 #include "engine/resources/picture_codec.h"
 #include "engine/resources/resource_file.h"
 #include "engine/ui/text.h"
+#include "playtest/game/inspect.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
 #include "playtest/levels/page_player.h"
@@ -99,9 +100,14 @@ bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
             session.player.wait(3);
             if (const List<std::string> items = itemsOf(page); !items.empty())
                 revealSlot(session.player, items[0]);
+            // Neither the panel's interface words nor an item's description, which stays under its
+            // viewer, may stand in a picture that serves every language.
             const List<Handle<Text>> words = hideInterfaceWords();
+            const Handle<Component> description = shownComponent("EventItemShow");
+            if (description) description->object().hide();
             const Pixels picture =
                 session.camera.shoot([&](DrawList& list) { drawRings(list, boxesToRing(page)); });
+            if (description) description->object().show();
             for (const Handle<Text>& text : words) text->setEnabled(true);
             writeWholeFile(fmt::format("{}/{}.jpg", folder, page.number), encodeJpeg(picture, 82));
         };
