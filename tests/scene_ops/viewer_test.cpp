@@ -2,6 +2,7 @@
 #include "engine/device/device.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
+#include "screens/tips/tip_table.h"
 #include "scene_ops/operation_test.h"
 
 namespace sb {
@@ -52,6 +53,25 @@ TEST_F(Viewers, ReadingMarksTheLastPageListedUnlessThePictureIsMissing) {
     EXPECT_THAT(takeErrors(), testing::HasSubstr("没有找到资源ghost"));
     EXPECT_TRUE(pageDone(3));
     EXPECT_FALSE(pageDone(1) || pageDone(2));
+}
+
+TEST_F(Viewers, AnotherItemUsedOnTheOneInViewGetsTheLevelsRemark) {
+    addTemplate("Event_zhi", R"(
+        use: ui/items/plain_viewer
+        common_show_zhi: {remarks: [{itemNames: [rag], tips: [1001]}, {itemNames: [rag, badge], tips: [1002, 1003]}]})");
+    enterLevel(2);
+    giveAll("rag,badge,iron_key");
+    look("badge");
+    settle();
+    tap("Event_zhi/image");
+    wait(0.5);
+    EXPECT_FALSE(isShown("info/Text"));
+    look("rag");
+    settle();
+    use("iron_key", "Event_zhi/image");
+    EXPECT_EQ(shown("info/Text").get<Text>()->text, GameTIshi::getInfo(1002));
+    EXPECT_THAT(inventory(), testing::Contains("iron_key"));
+    EXPECT_EQ(frontPanel(), "Event_zhi");
 }
 
 TEST_F(Viewers, OneThatIsClosingLeavesTheNextViewerOpen) {

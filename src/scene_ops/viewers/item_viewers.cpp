@@ -21,10 +21,14 @@ public:
         schema.child("image", &ItemViewer::image);
         schema.method("show", &ItemViewer::show);
         schema.method("Click", &ItemViewer::Click);
+        schema.method("Answer", &ItemViewer::Answer);
     }
 
     /// Fills the viewer from the selection.
     virtual void show() = 0;
+
+    /// A tap on the picture while another item is selected.
+    virtual void Answer() {}
 
     void Click(Object& tapped) {
         if (btn_return != tapped) return;
@@ -95,6 +99,17 @@ struct allClose {
     List<int> pages;  ///< In the order of `itemNames`.
 };
 
+/// What the player is told, in one level, when another item is used on the one in the viewer.
+struct viewedRemarks {
+    static void describe(RecordSchema<viewedRemarks>& schema) {
+        schema.field("itemNames", &viewedRemarks::itemNames);
+        schema.field("tips", &viewedRemarks::tips);
+    }
+
+    List<std::string> itemNames;
+    List<int> tips;  ///< In the order of `itemNames`.
+};
+
 /// The plain viewer: any item with its name and its description.
 class common_show_zhi final : public ItemViewer {
 public:
@@ -102,12 +117,16 @@ public:
         schema.child("miaoshu", &common_show_zhi::miaoshu);
         schema.optionalChild("name", &common_show_zhi::title);
         schema.field("allCloses", &common_show_zhi::allCloses);
+        schema.field("remarks", &common_show_zhi::remarks);
     }
 
     void check(ContentReport& report) const override {
         for (const allClose& level : allCloses) {
             report.require(level.pages.size() >= level.itemNames.size(),
                            "allCloses needs a page for each item");
+        }
+        for (const viewedRemarks& level : remarks) {
+            report.require(level.tips.size() >= level.itemNames.size(), "remarks needs a tip for each item");
         }
     }
 
@@ -116,7 +135,21 @@ public:
         if (!isInit || item.empty()) return;
         miaoshu->text = readItemData::getMiaoshuInfo(item);
         if (title) showName(item);
-        if (showPicture(item, {GameManager::cur_level, 1})) closePage(item);
+        viewed.clear();
+        if (!showPicture(item, {GameManager::cur_level, 1})) return;
+        viewed = item;
+        closePage(item);
+    }
+
+    /// The level's remark on the item in view, if it has one. Nothing is consumed, and the selection stays.
+    void Answer() override {
+        const std::string item = selectedItem();
+        if (item.empty() || viewed.empty() || item == viewed) return;
+        if (!remarks.hasIndex(GameManager::cur_level - 1)) return;
+        const viewedRemarks& level = remarks[GameManager::cur_level - 1];
+        for (int i = 0; i < level.itemNames.size(); ++i) {
+            if (level.itemNames[i] == viewed && level.tips.hasIndex(i)) return GameManager::showTip(level.tips[i]);
+        }
     }
 
 private:
@@ -144,6 +177,8 @@ private:
     Handle<Text> miaoshu;
     Handle<Text> title;
     List<allClose> allCloses;  ///< From level 1 on.
+    List<viewedRemarks> remarks;  ///< From level 1 on.
+    std::string viewed;  ///< The item whose picture is shown.
 };
 SB_COMPONENT(common_show_zhi);
 
