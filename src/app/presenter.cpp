@@ -15,7 +15,10 @@ void Presenter::paint() {
 }
 
 void Presenter::readAhead() {
-    if (tweens().busy() || input().pointerHeld() || scenes().isLoading()) return;
+    if (input().pointerHeld() || scenes().isLoading()) return;
+    // Pictures are read on other threads and only uploaded here, which an animation can afford; building
+    // the templates of a new forecast it cannot.
+    if (tweens().busy() && forecast().hasUnread()) return;
     window_.readAhead(forecast().pictures());
 }
 
