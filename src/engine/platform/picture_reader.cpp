@@ -66,7 +66,7 @@ void PictureReader::readAhead(const List<SpriteRef>& sprites,
     }
     // What is being read and no longer wanted is let go of by its reader.
     jobs_ = std::move(jobs);
-    changed_.notify_all();
+    wakeIfNeeded();
 }
 
 void PictureReader::hurry(const List<SpriteRef>& sprites,
@@ -87,7 +87,7 @@ void PictureReader::hurry(const List<SpriteRef>& sprites,
             ++front;
         }
     }
-    changed_.notify_all();
+    wakeIfNeeded();
 }
 
 std::optional<ReadPicture> PictureReader::take(const SpriteRef& sprite) {
@@ -102,6 +102,7 @@ std::optional<ReadPicture> PictureReader::take(const SpriteRef& sprite) {
     }
     changed_.wait(lock, [&] { return job->state == State::read; });
     jobs_.erase(std::ranges::find(jobs_, job));
+    wakeIfNeeded();
     // A file that cannot be read is the caller's to report.
     if (job->picture.pixels.empty()) return std::nullopt;
     return std::move(job->picture);
@@ -116,6 +117,7 @@ std::optional<std::pair<SpriteRef, ReadPicture>> PictureReader::takeAnyRead() {
         }
         const std::shared_ptr<Job> taken = *job;
         job = jobs_.erase(job);
+        wakeIfNeeded();
         SpriteRef sprite = taken->sprite.lock();
         if (sprite && canRead(*sprite) && !taken->picture.pixels.empty())
             return std::pair{std::move(sprite), std::move(taken->picture)};
@@ -140,6 +142,11 @@ PictureReader::Job* PictureReader::nextJob() {
         if (job->state == State::queued && (job->hurried || inHand < readAheadAtOnce)) return job.get();
     }
     return nullptr;
+}
+
+void PictureReader::wakeIfNeeded() {
+    // A still screen asks for the same pictures 30 times a second, which should not wake anybody.
+    if (nextJob()) changed_.notify_all();
 }
 
 void PictureReader::work() {

@@ -62,8 +62,9 @@ private:
     };
 
     void work();
-    /// The next to start, or none. Needs the lock.
+    /// The next to start, or none. Needs the lock, as does the next.
     Job* nextJob();
+    void wakeIfNeeded();
     std::vector<std::shared_ptr<Job>>::iterator find(const Sprite* key);
 
     std::mutex mutex_;
