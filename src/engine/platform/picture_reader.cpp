@@ -157,11 +157,16 @@ void PictureReader::work() {
         const auto job = *std::ranges::find(jobs_, nextJob(), &std::shared_ptr<Job>::get);
         job->state = State::reading;
         lock.unlock();
-        ReadPicture picture;
-        const std::optional<std::string> bytes = readResourceFile(job->file);
-        if (auto decoded = decodePicture(bytes.value_or(""), largestPictureSide, job->size)) {
-            picture.opaque = premultiply(*decoded, false);
-            picture.pixels = std::move(*decoded);
+        ReadPicture picture{.readFor = job->size};
+        // Whatever goes wrong here, such as a lack of memory, leaves the picture to the main thread.
+        try {
+            const std::optional<std::string> bytes = readResourceFile(job->file);
+            if (auto decoded = decodePicture(bytes.value_or(""), largestPictureSide, job->size)) {
+                picture.opaque = premultiply(*decoded, false);
+                picture.pixels = std::move(*decoded);
+            }
+        } catch (const std::exception&) {
+            picture.pixels = {};
         }
         lock.lock();
         job->picture = std::move(picture);
