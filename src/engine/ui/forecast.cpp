@@ -49,15 +49,14 @@ void Forecast::expect(List<std::string> templateNames, const std::string& opener
     openers_[opener] = {std::move(templateNames), {}};
 }
 
-bool Forecast::hasUnread() const {
-    return std::ranges::any_of(openers_, [](const auto& opener) { return !opener.second.unread.empty(); });
-}
-
-List<SpriteRef> Forecast::pictures() {
+List<SpriteRef> Forecast::pictures(int templatesToBuild) {
     List<SpriteRef> alive;
     for (auto& [opener, expected] : openers_) {
-        for (const SpriteRef& sprite : picturesOf(std::exchange(expected.unread, {})))
-            expected.pictures.push_back(sprite);
+        const auto built = expected.unread.begin() + std::clamp(templatesToBuild, 0, expected.unread.size());
+        const List<std::string> now(expected.unread.begin(), built);
+        expected.unread.erase(expected.unread.begin(), built);
+        templatesToBuild -= now.size();
+        for (const SpriteRef& sprite : picturesOf(now)) expected.pictures.push_back(sprite);
         for (const auto& picture : expected.pictures) {
             SpriteRef sprite = picture.lock();
             if (sprite && !alive.contains(sprite)) alive.push_back(std::move(sprite));

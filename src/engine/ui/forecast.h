@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,9 +19,9 @@ public:
     void expect(List<std::string> templateNames, const std::string& opener = "view");
     /// The large pictures that the templates of all openers show at first, each once, the largest in
     /// front. A template that is missing or faulty has none; that is for whoever opens it to report.
-    List<SpriteRef> pictures();
-    /// Whether `pictures` has templates to build first, which takes a while.
-    bool hasUnread() const;
+    /// Building a template takes a while, so only so many are built in one call, in the order expected;
+    /// those left wait for the next.
+    List<SpriteRef> pictures(int templatesToBuild = std::numeric_limits<int>::max());
 
 private:
     struct Expected {

@@ -32,7 +32,7 @@ children:
     EXPECT_TRUE(forecast().pictures().empty());
 }
 
-TEST_F(ForecastTest, JoinsTheOpenersEachPictureOnceAndEndsOneWithNothing) {
+TEST_F(ForecastTest, JoinsTheOpenersEachPictureOnceBuildsAsManyAsAskedAndEndsOneWithNothing) {
     const SpriteRef wall = resources().addSprite("wall", {1136, 640});
     const SpriteRef box = resources().addSprite("box", {400, 400});
     const SpriteRef note = resources().addSprite("note", {300, 300});
@@ -43,12 +43,12 @@ TEST_F(ForecastTest, JoinsTheOpenersEachPictureOnceAndEndsOneWithNothing) {
 
     forecast().expect({"room"});
     forecast().expect({"noteViewer", "boxViewer"}, "items");
-    EXPECT_TRUE(forecast().hasUnread());
+    EXPECT_THAT(forecast().pictures(1), testing::ElementsAre(note));
+    EXPECT_THAT(forecast().pictures(0), testing::ElementsAre(note));
     EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, box, note));
-    EXPECT_FALSE(forecast().hasUnread());
 
     forecast().expect({"noteViewer"}, "items");
-    EXPECT_TRUE(forecast().hasUnread());
+    EXPECT_THAT(forecast().pictures(0), testing::ElementsAre(wall));
     EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, note));
     forecast().expect({}, "items");
     EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall));
