@@ -53,7 +53,7 @@ private:
 struct OpeningTimes {
     Samples firstFrame;    ///< The one that handles the tap, builds the panel and paints it.
     Samples slowestFrame;  ///< Of the half second that begins with it.
-    Samples readingAhead;  ///< The pauses in which a picture was really read.
+    Samples readingAhead;  ///< The pauses in which pictures were really uploaded or read.
     Samples peakMemory;
 };
 
@@ -132,7 +132,7 @@ void measureOpenings(const Setup& setup) {
     };
     print("Tap to a new panel's first frame, 95th percentile", times->firstFrame, "<= 33");
     print("  the slowest frame of its first half second", times->slowestFrame, "<= 33");
-    print("  reading one picture ahead, on a still screen", times->readingAhead, "");
+    print("  uploading what was read ahead, in a pause", times->readingAhead, "");
     printFigure("Peak resident memory in a level", times->peakMemory.percentile(100), "MiB", "<= 250",
                 fmt::format("{} levels", levels.size()));
 }

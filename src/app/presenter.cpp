@@ -1,5 +1,7 @@
 #include "app/presenter.h"
 
+#include <limits>
+
 #include "engine/scene/scenes.h"
 #include "engine/tween/playback.h"
 #include "engine/ui/forecast.h"
@@ -15,8 +17,10 @@ void Presenter::paint() {
 }
 
 void Presenter::readAhead() {
-    if (tweens().busy() || input().pointerHeld() || scenes().isLoading()) return;
-    window_.readAhead(forecast().pictures());
+    if (input().pointerHeld() || scenes().isLoading()) return;
+    // Pictures are read on other threads and only uploaded here, which an animation can afford, as it can
+    // the building of one template of a new forecast in each frame.
+    window_.readAhead(forecast().pictures(tweens().busy() ? 1 : std::numeric_limits<int>::max()));
 }
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
@@ -205,6 +206,16 @@ TEST_F(Hud, OneViewerIsOpenAtATime) {
     EXPECT_EQ(shown("Event_g5_shu").childCount(), 1);
     level().lastPanel();
     EXPECT_EQ(frontPanel(), "scene1");
+}
+
+TEST_F(Hud, TheViewersOfTheItemsInTheBarAreForecastUntilTheyGo) {
+    const SpriteRef book = resources().addSprite("book", {600, 600});
+    addCloseUp("Event_g5_shu", "image: book");
+    give("g5_book");
+    give("a");
+    EXPECT_TRUE(forecast().pictures().contains(book));
+    level().useItem("g5_book");
+    EXPECT_FALSE(forecast().pictures().contains(book));
 }
 
 TEST_F(Hud, AnItemsOwnViewerComesBackWithTheLevelButThePlainOneDoesNot) {

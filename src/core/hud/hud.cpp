@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/forecast.h"
 #include "engine/ui/text.h"
 
 namespace sb {
@@ -73,6 +74,7 @@ void uiManager::onCreate() {
 
 void uiManager::onDestroy() {
     GameManager::GetInstance().DeleEvent_buyPage(pageCountListener);
+    forecast().expect({}, "items");
 }
 
 void uiManager::bindButtons() {

@@ -74,6 +74,8 @@ private:
     void timer();
     void waitForPrompt(int seconds);
 
+    /// Tells the `Forecast` which viewers the items in the bar open.
+    void expectViewers();
     void fillSlot(Object& slot, const std::string& name);
     static void deleImage(Object& slot);
     void fitSlotList();

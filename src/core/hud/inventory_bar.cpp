@@ -90,6 +90,7 @@ void uiManager::initAddItem(const std::string& name) {
     slot.show();
     fillSlot(slot, name);
     fitSlotList();
+    expectViewers();
 }
 
 void uiManager::fillSlot(Object& slot, const std::string& name) {
@@ -120,6 +121,7 @@ void uiManager::initItemRoot(int slotCount) {
         deleImage(slot);
     }
     fitSlotList();
+    expectViewers();
 }
 
 void uiManager::deleItem(const std::string& name) {
@@ -136,6 +138,7 @@ void uiManager::deleItem(const std::string& name) {
     }
     if (itemRoot->childCount() <= builtInSlots) itemRoot->position.x = 0;
     fitSlotList();
+    expectViewers();
     heidLookItem();
 }
 

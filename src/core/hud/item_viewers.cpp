@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
 
 namespace sb {
@@ -72,6 +73,16 @@ private:
 }  // namespace
 
 SB_COMPONENT(zhi1OBJCC);
+
+void uiManager::expectViewers() {
+    List<std::string> viewers;
+    for (const std::string& item : itemListName) {
+        const std::string viewer = viewerOf(item);
+        const std::string name = viewer.empty() ? plainViewer : gameSceneManager::panelFolder() + viewer;
+        if (!viewers.contains(name)) viewers.push_back(name);
+    }
+    forecast().expect(std::move(viewers), "items");
+}
 
 void uiManager::closeItemPanel(Handle<Object> spare) {
     // A viewer that was reopened with the level stands in the table twice, but is closed by then.

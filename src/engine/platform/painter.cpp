@@ -28,10 +28,38 @@ SDL_Vertex inPixels(const Vertex& vertex, const Letterbox& letterbox) {
             {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)}};
 }
 
+/// How many times its size the batch's picture is drawn at most, and at least 1: what grows as it opens
+/// should not be read again. Copies of it side by side count as one larger one, which errs on the sharp
+/// side.
+float magnification(const DrawList& list, const DrawList::Batch& batch) {
+    Rect drawn{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    Rect read = drawn;
+    for (const int index : std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount)) {
+        const Vertex& vertex = list.vertices()[index];
+        const auto widen = [](Rect& box, Vec2 point) {
+            box = {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+                   {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+        };
+        widen(drawn, vertex.position);
+        widen(read, vertex.uv);
+    }
+    const Vec2 size = read.size() * batch.sprite->size();
+    if (!(size.x > 0 && size.y > 0)) return 1;
+    return std::max({1.0f, drawn.size().x / size.x, drawn.size().y / size.y});
+}
+
 }  // namespace
 
 void Painter::paint(const DrawList& list, const Letterbox& letterbox) {
-    textures_.beginFrame();
+    textures_.beginFrame(letterbox.pixelsPerUnit());
+    // From the front back to the first backdrop, which is likely to hide what lies behind it.
+    List<std::pair<SpriteRef, float>> shown;
+    for (auto batch = list.batches().rbegin(); batch != list.batches().rend(); ++batch) {
+        if (batch->sprite && !batch->silhouette)
+            shown.emplace_back(batch->sprite, magnification(list, *batch));
+        if (batch->fillsCanvas) break;
+    }
+    textures_.prepare(shown);
     paintUpTo(list.batches().size(), list, letterbox, 0);
 }
 
@@ -39,7 +67,7 @@ void Painter::paintUpTo(std::size_t end, const DrawList& list, const Letterbox& 
     // What lies behind an opaque backdrop is neither drawn nor decoded.
     const auto& batches = list.batches();
     const auto hidesAllBefore = [&](const DrawList::Batch& batch) {
-        return batch.isPass || (batch.fillsCanvas && textureOf(batch).opaque);
+        return batch.isPass || (batch.fillsCanvas && textureOf(list, batch).opaque);
     };
     std::size_t first = end == 0 ? 0 : end - 1;
     while (first > 0 && !hidesAllBefore(batches[first])) --first;
@@ -56,7 +84,7 @@ void Painter::paintUpTo(std::size_t end, const DrawList& list, const Letterbox& 
     }
     if (before) paintBatch(list, batches[first], {before, true}, letterbox);
     for (std::size_t i = first + startsWithPass; i < end; ++i) {
-        paintBatch(list, batches[i], textureOf(batches[i]), letterbox);
+        paintBatch(list, batches[i], textureOf(list, batches[i]), letterbox);
     }
 }
 
@@ -78,8 +106,8 @@ SDL_Texture* Painter::paintAside(std::size_t end, const DrawList& list, float pi
     return canvas.get();
 }
 
-TextureCache::Texture Painter::textureOf(const DrawList::Batch& batch) {
-    return batch.sprite ? textures_.textureOf(batch.sprite, batch.silhouette)
+TextureCache::Texture Painter::textureOf(const DrawList& list, const DrawList::Batch& batch) {
+    return batch.sprite ? textures_.textureOf(batch.sprite, batch.silhouette, magnification(list, batch))
                         : TextureCache::Texture{.opaque = true};
 }
 

@@ -16,7 +16,7 @@ public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
     void paint(const DrawList& list, const Letterbox& letterbox);
-    void readAhead(const List<SpriteRef>& pictures) { textures_.readAhead(pictures); }
+    bool readAhead(const List<SpriteRef>& pictures) { return textures_.readAhead(pictures); }
     /// For when the driver has lost them.
     void forgetTextures() {
         textures_.clear();
@@ -28,7 +28,7 @@ private:
     void paintUpTo(std::size_t end, const DrawList& list, const Letterbox& letterbox, int depth);
     /// The same into a texture. Null when the driver has none to give.
     SDL_Texture* paintAside(std::size_t end, const DrawList& list, float pixelsPerUnit, int depth);
-    TextureCache::Texture textureOf(const DrawList::Batch& batch);
+    TextureCache::Texture textureOf(const DrawList& list, const DrawList::Batch& batch);
     void paintBatch(const DrawList& list, const DrawList::Batch& batch, TextureCache::Texture texture,
                     const Letterbox& letterbox);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/texture_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <malloc.h>
 
@@ -12,21 +13,16 @@ namespace {
 constexpr long fullScreenBytes = 8L << 20;
 /// Room for a view and the panels that it opens.
 constexpr long budgetBytes = 10 * fullScreenBytes;
+#ifdef __GLIBC__
+// Pictures are read on other threads. In arenas of their own, the blocks that they leave could not serve the
+// next picture uploaded here, and the process would hold both. The number of arenas is fixed when the first
+// thread besides the main one allocates, so this is set before the program starts.
+[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1);
+#endif
 
-/// Says whether every pixel is opaque.
-bool premultiply(Pixels& pixels, bool silhouette) {
-    bool opaque = true;
-    for (Rgba *pixel = pixels.data(), *end = pixel + pixels.count(); pixel != end; ++pixel) {
-        const std::uint8_t alpha = pixel->a;
-        if (silhouette) *pixel = {255, 255, 255, alpha};
-        if (alpha == 255) continue;
-        opaque = false;
-        pixel->r = (pixel->r * alpha + 127) / 255;
-        pixel->g = (pixel->g * alpha + 127) / 255;
-        pixel->b = (pixel->b * alpha + 127) / 255;
-    }
-    return opaque;
-}
+/// How much larger than it was read for a picture may be drawn before it is read whole. An opening panel
+/// overshoots its size by a tenth.
+constexpr float slack = 1.15f;
 
 }  // namespace
 
@@ -39,17 +35,54 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 #endif
 }
 
-TextureCache::Texture TextureCache::textureOf(const SpriteRef& sprite, bool silhouette) {
+TextureCache::Texture TextureCache::textureOf(const SpriteRef& sprite, bool silhouette, float magnified) {
     auto [place, isNew] = entries_.try_emplace({sprite.get(), silhouette});
     Entry& entry = place->second;
     if (isNew) entry.sprite = sprite;
     entry.lastDrawn = frame_;
-    if (isNew || entry.revision != sprite->revision()) upload(entry, *sprite, silhouette);
+    const ReadSize wanted = sizeFor(*sprite, magnified);
+    // Read whole at once: a zoom would otherwise read it again at each of its steps.
+    const bool tooSmall =
+        entry.shrunk && (wanted.width > entry.width * slack || wanted.height > entry.height * slack);
+    if (isNew || entry.revision != sprite->revision() || tooSmall) {
+        std::optional<ReadPicture> read = silhouette ? std::nullopt : reader_.take(sprite);
+        const auto fits = [&](ReadSize readFor) {
+            return readFor.whole() || (readFor.width >= wanted.width && readFor.height >= wanted.height);
+        };
+        if (read && (tooSmall || !fits(read->readFor))) read.reset();
+        upload(entry, *sprite, silhouette, std::move(read), tooSmall ? ReadSize{} : wanted);
+    }
     return {entry.texture.get(), entry.opaque};
 }
 
-void TextureCache::upload(Entry& entry, const Sprite& sprite, bool silhouette) {
-    Pixels pixels = sprite.copyOfPixels();
+ReadSize TextureCache::sizeFor(const Sprite& sprite, float magnified) const {
+    const Vec2 size = sprite.size() * (pixelsPerUnit_ * magnified);
+    return {static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+}
+
+void TextureCache::prepare(const List<std::pair<SpriteRef, float>>& sprites) {
+    List<SpriteRef> missing;
+    List<ReadSize> sizes;
+    for (const auto& [sprite, magnified] : sprites) {
+        const auto found = entries_.find({sprite.get(), false});
+        const bool current = found != entries_.end() && found->second.revision == sprite->revision();
+        if (current || !PictureReader::canRead(*sprite)) continue;
+        missing.push_back(sprite);
+        sizes.push_back(sizeFor(*sprite, magnified));
+    }
+    // One alone is read as soon here.
+    if (missing.size() > 1) {
+        reader_.hurry(missing, [&](const Sprite& sprite) {
+            return sizes[std::ranges::find(missing, &sprite, &SpriteRef::get) - missing.begin()];
+        });
+    }
+}
+
+void TextureCache::upload(Entry& entry, const Sprite& sprite, bool silhouette,
+                          std::optional<ReadPicture> read, ReadSize size) {
+    if (silhouette) size = {};
+    entry.shrunk = !size.whole() && PictureReader::canRead(sprite);
+    Pixels pixels = read ? std::move(read->pixels) : sprite.copyOfPixels(size);
     entry.revision = sprite.revision();
     if (pixels.width() != entry.width || pixels.height() != entry.height) {
         entry.texture = textureFor(pixels);
@@ -57,7 +90,7 @@ void TextureCache::upload(Entry& entry, const Sprite& sprite, bool silhouette) {
         entry.height = pixels.height();
         if (!entry.texture) log::warning("the picture {} cannot be shown: {}", sprite.name(), SDL_GetError());
     }
-    entry.opaque = entry.texture && premultiply(pixels, silhouette);
+    entry.opaque = entry.texture && (read ? read->opaque : premultiply(pixels, silhouette));
     if (!entry.texture) return;
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(),
@@ -92,22 +125,41 @@ long TextureCache::bytesSince(long frame) const {
     return bytes;
 }
 
-void TextureCache::readAhead(const List<SpriteRef>& sprites) {
-    SpriteRef missing;
+bool TextureCache::readAhead(const List<SpriteRef>& sprites) {
+    List<SpriteRef> missing;
     for (const SpriteRef& sprite : sprites) {
         const auto found = entries_.find({sprite.get(), false});
         if (found != entries_.end() && !found->second.sprite.expired()) {
             found->second.lastDrawn = frame_;
-        } else if (!missing) {
-            missing = sprite;
+        } else {
+            missing.push_back(sprite);
         }
     }
-    if (!missing || bytesSince(frame_) > budgetBytes - fullScreenBytes) return;
+    if (bytesSince(frame_) > budgetBytes - fullScreenBytes) missing.clear();
+    reader_.readAhead(missing, [&](const Sprite& sprite) { return sizeFor(sprite, 1); });
+    if (missing.empty()) return true;
     trim();
-    textureOf(missing, false);
+    // Uploading is quick: whatever has been read goes up at once.
+    bool uploaded = false;
+    while (auto read = reader_.takeAnyRead()) {
+        auto& [sprite, picture] = *read;
+        auto [place, isNew] = entries_.try_emplace({sprite.get(), false});
+        Entry& entry = place->second;
+        entry.sprite = sprite;
+        entry.lastDrawn = frame_;
+        upload(entry, *sprite, false, std::move(picture), sizeFor(*sprite, 1));
+        uploaded = true;
+    }
+    if (uploaded) return false;
+    // The reader has those that are still in their files; what is in memory already is quick to upload.
+    const auto inMemory = std::ranges::find_if(
+        missing, [](const SpriteRef& sprite) { return !PictureReader::canRead(*sprite); });
+    if (inMemory != missing.end()) textureOf(*inMemory, false);
+    return false;
 }
 
-void TextureCache::beginFrame() {
+void TextureCache::beginFrame(float pixelsPerUnit) {
+    pixelsPerUnit_ = pixelsPerUnit;
     trim();
     ++frame_;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/list.h"
 #include "engine/base/owned.h"
+#include "engine/platform/picture_reader.h"
 #include "engine/resources/sprite.h"
 
 namespace sb {
@@ -20,14 +21,20 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
-    /// Good until the next `beginFrame`. A silhouette is white wherever the sprite has any colour.
-    Texture textureOf(const SpriteRef& sprite, bool silhouette);
+    /// Good until the next `beginFrame`. A silhouette is white wherever the sprite has any colour. The
+    /// texture has as many pixels as the sprite needs when it is drawn `magnified` times its size, if its
+    /// file has as many: no more, unless it was drawn larger before.
+    Texture textureOf(const SpriteRef& sprite, bool silhouette, float magnified = 1);
 
-    /// Counts these as drawn in this frame, and uploads the first that is missing while all fit the budget.
-    void readAhead(const List<SpriteRef>& sprites);
+    /// Starts to read those of these that will be drawn in this frame, magnified so many times, and are
+    /// not uploaded yet, so that several are read at once.
+    void prepare(const List<std::pair<SpriteRef, float>>& sprites);
+    /// Counts these as drawn in this frame and, while all fit the budget, has those that are missing read in
+    /// the background, the first first, and uploads one that has been read. Says whether none is missing.
+    bool readAhead(const List<SpriteRef>& sprites);
 
     /// Frees the textures of dead sprites and, beyond a budget, those not drawn for longest.
-    void beginFrame();
+    void beginFrame(float pixelsPerUnit);
     void clear() { entries_.clear(); }
 
 private:
@@ -40,12 +47,16 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        bool shrunk = false;  ///< Read with fewer pixels than its file has, maybe.
         long lastDrawn = 0;
 
         long bytes() const { return 4L * width * height; }
     };
 
-    void upload(Entry& entry, const Sprite& sprite, bool silhouette);
+    /// From what the reader has read, or else from the sprite.
+    void upload(Entry& entry, const Sprite& sprite, bool silhouette, std::optional<ReadPicture> read,
+                ReadSize size);
+    ReadSize sizeFor(const Sprite& sprite, float magnified) const;
     /// Of their size, and not filled yet.
     TexturePointer textureFor(const Pixels& pixels);
     /// Of the textures drawn in that frame or later.
@@ -55,6 +66,8 @@ private:
     SDL_Renderer* renderer_;
     std::map<std::pair<const Sprite*, bool>, Entry> entries_;
     long frame_ = 0;
+    float pixelsPerUnit_ = 1;
+    PictureReader reader_;
 };
 
 }  // namespace sb

@@ -151,8 +151,8 @@ bool Window::present(const DrawList& list) {
     return true;
 }
 
-void Window::readAhead(const List<SpriteRef>& pictures) {
-    state_->painter.readAhead(pictures);
+bool Window::readAhead(const List<SpriteRef>& pictures) {
+    return state_->painter.readAhead(pictures);
 }
 
 Pixels Window::screenshot() {

@@ -34,8 +34,9 @@ public:
     float pixelsPerUnit() const;
     /// Shows the list unless the window shows the same already, and says whether it drew.
     bool present(const DrawList& list);
-    /// Decodes and uploads the first of these that is not ready to be drawn, if memory allows.
-    void readAhead(const List<SpriteRef>& pictures);
+    /// Has those of these that are not ready to be drawn read in the background, if memory allows, and
+    /// uploads one that has been read. Says whether none is left to read.
+    bool readAhead(const List<SpriteRef>& pictures);
     /// The list last presented, at the window's size.
     Pixels screenshot();
 

@@ -1,5 +1,7 @@
 #include "engine/resources/picture_codec.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,14 @@ bool fits(std::int64_t width, std::int64_t height, int largestSide) {
     return width > 0 && height > 0 && width <= largestSide && height <= largestSide;
 }
 
-bool readPng(std::string_view bytes, int largestSide, Pixels& out) {
+/// The share of a picture of that size that keeps `atLeast`, at most 1.
+double shareFor(ReadSize atLeast, std::int64_t width, std::int64_t height) {
+    if (atLeast.whole()) return 1;
+    return std::min(1.0, std::max(static_cast<double>(atLeast.width) / width,
+                                  static_cast<double>(atLeast.height) / height));
+}
+
+bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out) {
     png_image png{.version = PNG_IMAGE_VERSION};
     bool read = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) &&
                 fits(png.width, png.height, largestSide);
@@ -34,7 +43,7 @@ bool readPng(std::string_view bytes, int largestSide, Pixels& out) {
     return read;
 }
 
-bool readWebp(std::string_view bytes, int largestSide, Pixels& out) {
+bool readWebp(std::string_view bytes, int largestSide, ReadSize, Pixels& out) {
     int width = 0;
     int height = 0;
     if (!WebPGetInfo(unsignedBytes(bytes), bytes.size(), &width, &height)) return false;
@@ -67,7 +76,7 @@ void limitScans(j_common_ptr jpeg) {
     if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > 100) JpegTrouble::giveUp(jpeg);
 }
 
-bool readJpeg(std::string_view bytes, int largestSide, Pixels& out) {
+bool readJpeg(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& out) {
     JpegTrouble trouble;
     jpeg_progress_mgr progress{.progress_monitor = limitScans};
     jpeg_decompress_struct jpeg{.err = &trouble};
@@ -80,6 +89,10 @@ bool readJpeg(std::string_view bytes, int largestSide, Pixels& out) {
     jpeg_mem_src(&jpeg, unsignedBytes(bytes), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
     if (!fits(jpeg.image_width, jpeg.image_height, largestSide)) std::longjmp(trouble.escape, 1);
+    // The fewest eighths that keep enough; a side of n eighths is rounded up.
+    const double share = shareFor(atLeast, jpeg.image_width, jpeg.image_height);
+    jpeg.scale_num = std::clamp(static_cast<int>(std::ceil(share * 8 - 1e-9)), 1, 8);
+    jpeg.scale_denom = 8;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
     out = Pixels(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
@@ -119,13 +132,13 @@ bool writeJpeg(const Pixels& pixels, int quality, unsigned char*& bytes, unsigne
 
 }  // namespace
 
-std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide) {
+std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide, ReadSize atLeast) {
     const auto read = bytes.starts_with("\x89PNG")    ? readPng
                       : bytes.starts_with("\xff\xd8") ? readJpeg
                       : bytes.starts_with("RIFF")     ? readWebp
                                                       : nullptr;
     Pixels pixels;
-    if (!read || !read(bytes, largestSide, pixels)) return std::nullopt;
+    if (!read || !read(bytes, largestSide, atLeast, pixels)) return std::nullopt;
     return pixels;
 }
 

@@ -10,9 +10,22 @@ namespace sb {
 
 inline constexpr int largestPictureSide = 4096;
 
+/// How many pixels a picture needs to be drawn at its sharpest. None is whole.
+struct ReadSize {
+    int width = 0;
+    int height = 0;
+
+    bool whole() const { return width <= 0 || height <= 0; }
+};
+
 /// Reads PNG, JPEG or WebP from bytes that may come from anywhere. Nothing when they are no such picture
 /// or when its header claims a side longer than the limit. Safe on any thread.
-std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide = largestPictureSide);
+///
+/// A JPEG larger than `atLeast` comes out smaller, though never below it, in eighths of its size: that
+/// takes about as long as reading it whole. PNG and WebP come out whole, since shrinking them would take
+/// longer.
+std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide = largestPictureSide,
+                                    ReadSize atLeast = {});
 
 std::string encodePng(const Pixels& pixels);
 /// Drops the alpha channel.

@@ -21,10 +21,12 @@ const Pixels& Sprite::pixels() const {
     return pixels_;
 }
 
-Pixels Sprite::copyOfPixels() const {
+Pixels Sprite::copyOfPixels(ReadSize atLeast) const {
     if (!pixels_.empty()) return pixels_;
     if (!file_.empty()) {
-        if (auto decoded = decodePicture(readResourceFile(file_).value_or(""))) return std::move(*decoded);
+        const std::optional<std::string> bytes = readResourceFile(file_);
+        if (auto decoded = decodePicture(bytes.value_or(""), largestPictureSide, atLeast))
+            return std::move(*decoded);
         log::error("the picture {} cannot be read", file_);
     }
     return {1, 1};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/resources/picture_codec.h"
 #include "engine/resources/pixels.h"
 
 namespace sb {
@@ -44,10 +45,15 @@ public:
     Vec2 origin() const { return info_.origin; }
     Border border() const { return info_.border; }
 
+    /// Where its pixels come from, unless they were given. Never changes.
+    const std::string& file() const { return file_; }
+    /// Whether its pixels have been read from the file, given, or painted on.
+    bool hasPixelsInMemory() const { return !pixels_.empty(); }
     /// Reads the file if need be, and keeps the result. A damaged file is logged and comes out clear.
     const Pixels& pixels() const;
-    /// The pixels for a caller who needs them once: the sprite keeps nothing more than it had.
-    Pixels copyOfPixels() const;
+    /// The pixels for a caller who needs them once: the sprite keeps nothing more than it had. Read from the
+    /// file, they may come out smaller, down to `atLeast`.
+    Pixels copyOfPixels(ReadSize atLeast = {}) const;
     /// The pixels to paint on. Ask again for every change: that is how the screen learns of it.
     Pixels& edit();
     int revision() const { return revision_; }

@@ -41,18 +41,34 @@ List<SpriteRef> picturesOf(const List<std::string>& templateNames) {
 
 }  // namespace
 
-void Forecast::expect(List<std::string> templateNames) {
-    unread_ = std::move(templateNames);
-    pictures_.clear();
+void Forecast::expect(List<std::string> templateNames, const std::string& opener) {
+    if (templateNames.empty()) {
+        openers_.erase(opener);
+        return;
+    }
+    openers_[opener] = {std::move(templateNames), {}};
 }
 
-List<SpriteRef> Forecast::pictures() {
-    for (const SpriteRef& sprite : picturesOf(std::exchange(unread_, {}))) pictures_.push_back(sprite);
+List<SpriteRef> Forecast::pictures(int templatesToBuild) {
     List<SpriteRef> alive;
-    for (const auto& picture : pictures_) {
-        if (SpriteRef sprite = picture.lock()) alive.push_back(std::move(sprite));
+    for (auto& [opener, expected] : openers_) {
+        const auto built = expected.unread.begin() + std::clamp(templatesToBuild, 0, expected.unread.size());
+        const List<std::string> now(expected.unread.begin(), built);
+        expected.unread.erase(expected.unread.begin(), built);
+        templatesToBuild -= now.size();
+        for (const SpriteRef& sprite : picturesOf(now)) expected.pictures.push_back(sprite);
+        for (const auto& picture : expected.pictures) {
+            SpriteRef sprite = picture.lock();
+            if (sprite && !alive.contains(sprite)) alive.push_back(std::move(sprite));
+        }
     }
-    return alive;
+    // Of equal size, the first opener's first.
+    List<std::pair<float, int>> order;
+    for (int i = 0; i < alive.size(); ++i) order.emplace_back(-areaOf(alive[i]), i);
+    std::sort(order.begin(), order.end());
+    List<SpriteRef> sorted;
+    for (const auto& [area, index] : order) sorted.push_back(alive[index]);
+    return sorted;
 }
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,15 +14,22 @@ namespace sb {
 /// The templates that are likely to be shown next, so that a window can get their pictures ready.
 class Forecast : public Service<Forecast> {
 public:
-    /// Replaces the last forecast. Nothing is read until somebody asks for the pictures.
-    void expect(List<std::string> templateNames);
-    /// The large pictures that those templates show at first, the largest in front. A template that is
-    /// missing or faulty has none; that is for whoever opens it to report.
-    List<SpriteRef> pictures();
+    /// Replaces the last forecast of one opener, such as the view in front or the inventory; an empty list
+    /// ends it. Nothing is read until somebody asks for the pictures.
+    void expect(List<std::string> templateNames, const std::string& opener = "view");
+    /// The large pictures that the templates of all openers show at first, each once, the largest in
+    /// front. A template that is missing or faulty has none; that is for whoever opens it to report.
+    /// Building a template takes a while, so only so many are built in one call, in the order expected;
+    /// those left wait for the next.
+    List<SpriteRef> pictures(int templatesToBuild = std::numeric_limits<int>::max());
 
 private:
-    List<std::string> unread_;
-    List<std::weak_ptr<Sprite>> pictures_;
+    struct Expected {
+        List<std::string> unread;
+        List<std::weak_ptr<Sprite>> pictures;
+    };
+
+    std::map<std::string, Expected> openers_;
 };
 
 inline Forecast& forecast() {

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -105,12 +107,58 @@ TEST_F(WindowTest, APictureReadAheadNeedsItsFileNoMore) {
     std::ofstream(file) << encodePng(Pixels(1, 1, red));
     const List<SpriteRef> expected{std::make_shared<Sprite>(Pixels(1, 1, blue)),
                                    std::make_shared<Sprite>(Sprite::Info{}, file)};
-    for (int pause = 0; pause < 2; ++pause) window.readAhead(expected);
+    // The file is read on another thread, and the picture uploaded in a pause after that.
+    for (int pause = 0; pause < 10'000 && !window.readAhead(expected); ++pause)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::filesystem::remove(file);
 
     list.quad(expected[1], wholeCanvas, {});
     shoot();
     EXPECT_EQ(at({}), red);
+}
+
+TEST_F(WindowTest, PicturesReadTogetherShrunkOrChangedShowTheirOwnPixels) {
+    const TempFolder folder;
+    const auto fromFile = [&](const std::string& name, const std::string& bytes, Vec2 size) {
+        std::ofstream(folder.path() / name) << bytes;
+        return std::make_shared<Sprite>(Sprite::Info{.name = name, .size = size}, folder.path() / name);
+    };
+    // The window has half a pixel for each unit, so the JPEG, of four pixels to a unit, is read smaller.
+    Pixels halves(400, 400, white);
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 200; x < 400; ++x) halves.at(x, y) = black;
+    }
+    const SpriteRef sharp = fromFile("sharp.jpg", encodeJpeg(halves, 95), {100, 100});
+    const SpriteRef plain = fromFile("plain.png", encodePng(Pixels(4, 4, white)), {40, 40});
+    const SpriteRef reddish = fromFile("reddish.png", encodePng(Pixels(4, 4, {255, 0, 0, 128})), {40, 40});
+    const auto near = [](Rgba seen, Rgba expected) {
+        return std::abs(seen.r - expected.r) < 24 && std::abs(seen.g - expected.g) < 24 &&
+               std::abs(seen.b - expected.b) < 24;
+    };
+
+    list.quad(sharp, {{-300, -100}, {-200, 0}}, {});
+    list.quad(plain, {{0, 0}, {40, 40}}, {});
+    list.quad(reddish, {{100, 0}, {140, 40}}, {});
+    shoot();
+    EXPECT_TRUE(near(at({-280, -50}), white));
+    EXPECT_TRUE(near(at({-220, -50}), black));
+    EXPECT_EQ(at({20, 20}), white);
+    EXPECT_NEAR(at({120, 20}).r, 128, 1);
+
+    // Drawn eight times as large, the JPEG is read whole: the edge between its halves stays sharp.
+    list.reset(window.pixelsPerUnit());
+    list.quad(sharp, {{-400, -300}, {400, 500}}, {});
+    shoot();
+    EXPECT_TRUE(near(at({-4, 0}), white)) << at({-4, 0}).r;
+    EXPECT_TRUE(near(at({4, 0}), black)) << at({4, 0}).r;
+
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) reddish->edit().at(x, y) = blue;
+    }
+    list.reset(window.pixelsPerUnit());
+    list.quad(reddish, {{100, 0}, {140, 40}}, {});
+    shoot();
+    EXPECT_EQ(at({120, 20}), blue);
 }
 
 TEST_F(WindowTest, BackdropsBeyondTheBudgetNeverShowEachOthersPixels) {

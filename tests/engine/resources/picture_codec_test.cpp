@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/list.h"
 #include "engine/base/random.h"
 
 namespace sb {
@@ -52,6 +53,28 @@ TEST(PictureCodec, RefusesWhatIsTooLargeOrCutShortAndSurvivesDamage) {
             EXPECT_LE(decodePicture(damaged, 64).value_or(Pixels()).count(), 64u * 64);
         }
     }
+}
+
+TEST(PictureCodec, ReadsAJpegNoSmallerThanAskedAndTheOthersWhole) {
+    struct Case {
+        ReadSize atLeast;
+        int width;
+        int height;
+    };
+    // The gradient is 40 x 24, and a JPEG shrinks in eighths: 5 x 3 pixels each.
+    const List<Case> cases{{{}, 40, 24},      {{20, 12}, 20, 12}, {{21, 1}, 25, 15},
+                           {{1, 13}, 25, 15}, {{1, 1}, 5, 3},     {{80, 48}, 40, 24}};
+    for (const Case& wanted : cases) {
+        const Pixels read =
+            decodePicture(encodeJpeg(gradient(), 95), largestPictureSide, wanted.atLeast).value();
+        EXPECT_EQ(read.width(), wanted.width) << wanted.atLeast.width << " x " << wanted.atLeast.height;
+        EXPECT_EQ(read.height(), wanted.height) << wanted.atLeast.width << " x " << wanted.atLeast.height;
+    }
+    const Rgba lossy =
+        decodePicture(encodeJpeg(gradient(), 95), largestPictureSide, {20, 12}).value().at(15, 2);
+    EXPECT_NEAR(lossy.r, gradient().at(30, 4).r, 8);
+    EXPECT_EQ(decodePicture(encodePng(gradient()), largestPictureSide, {1, 1}), gradient());
+    EXPECT_EQ(decodePicture(greenWebp, largestPictureSide, {1, 1}).value().width(), 3);
 }
 
 }  // namespace

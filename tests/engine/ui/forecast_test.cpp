@@ -32,5 +32,27 @@ children:
     EXPECT_TRUE(forecast().pictures().empty());
 }
 
+TEST_F(ForecastTest, JoinsTheOpenersEachPictureOnceBuildsAsManyAsAskedAndEndsOneWithNothing) {
+    const SpriteRef wall = resources().addSprite("wall", {1136, 640});
+    const SpriteRef box = resources().addSprite("box", {400, 400});
+    const SpriteRef note = resources().addSprite("note", {300, 300});
+    resources().addTemplate("room", "image: wall");
+    resources().addTemplate("boxViewer",
+                            "children: [{name: backdrop, image: wall}, {name: box, image: box}]");
+    resources().addTemplate("noteViewer", "image: note");
+
+    forecast().expect({"room"});
+    forecast().expect({"noteViewer", "boxViewer"}, "items");
+    EXPECT_THAT(forecast().pictures(1), testing::ElementsAre(note));
+    EXPECT_THAT(forecast().pictures(0), testing::ElementsAre(note));
+    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, box, note));
+
+    forecast().expect({"noteViewer"}, "items");
+    EXPECT_THAT(forecast().pictures(0), testing::ElementsAre(wall));
+    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, note));
+    forecast().expect({}, "items");
+    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall));
+}
+
 }  // namespace
 }  // namespace sb
