@@ -2,8 +2,8 @@
 #include "engine/device/device.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text.h"
-#include "screens/tips/tip_table.h"
 #include "scene_ops/operation_test.h"
+#include "screens/tips/tip_table.h"
 
 namespace sb {
 namespace {

@@ -148,7 +148,8 @@ public:
         if (!remarks.hasIndex(GameManager::cur_level - 1)) return;
         const viewedRemarks& level = remarks[GameManager::cur_level - 1];
         for (int i = 0; i < level.itemNames.size(); ++i) {
-            if (level.itemNames[i] == viewed && level.tips.hasIndex(i)) return GameManager::showTip(level.tips[i]);
+            if (level.itemNames[i] == viewed && level.tips.hasIndex(i))
+                return GameManager::showTip(level.tips[i]);
         }
     }
 
@@ -176,9 +177,9 @@ private:
 
     Handle<Text> miaoshu;
     Handle<Text> title;
-    List<allClose> allCloses;  ///< From level 1 on.
+    List<allClose> allCloses;     ///< From level 1 on.
     List<viewedRemarks> remarks;  ///< From level 1 on.
-    std::string viewed;  ///< The item whose picture is shown.
+    std::string viewed;           ///< The item whose picture is shown.
 };
 SB_COMPONENT(common_show_zhi);
 
