@@ -13,12 +13,6 @@ namespace {
 constexpr long fullScreenBytes = 8L << 20;
 /// Room for a view and the panels that it opens.
 constexpr long budgetBytes = 10 * fullScreenBytes;
-#ifdef __GLIBC__
-// Pictures are read on other threads. In arenas of their own, the blocks that they leave could not serve the
-// next picture uploaded here, and the process would hold both. The number of arenas is fixed when the first
-// thread besides the main one allocates, so this is set before the program starts.
-[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1);
-#endif
 
 /// How much larger than it was read for a picture may be drawn before it is read whole. An opening panel
 /// overshoots its size by a tenth.
