@@ -5,6 +5,8 @@
 
 int main(int count, char** words) {
     using namespace sb;
+    // As the game does, since the peak of memory is measured.
+    allocateFromOneHeap();
     const std::map<std::string, void (*)(const Setup&)> measures{{"openings", measureOpenings},
                                                                  {"level-changes", measureLevelChanges},
                                                                  {"saves", measureSaves},

@@ -98,6 +98,7 @@ void play(const Options& options) {
 }  // namespace sb
 
 int main(int count, char** words) {
+    sb::allocateFromOneHeap();
     try {
         const sb::Options options = sb::readOptions({count, words});
         if (options.help)

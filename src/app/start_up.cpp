@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <malloc.h>
+
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +13,15 @@ namespace sb {
 
 std::string besideExecutable(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+void allocateFromOneHeap() {
+#ifdef __GLIBC__
+    // In arenas of their own, the blocks that the reading threads leave could not serve the next picture
+    // uploaded on the main thread, and the process would hold both. The number of arenas is fixed when the
+    // first thread besides the main one allocates.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void startGame() {

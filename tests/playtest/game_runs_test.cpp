@@ -126,7 +126,7 @@ TEST_F(TinyGame, HintPicturesRingTheTargetAndAreMadeOnlyOnce) {
 
 TEST_F(TinyGame, HintPicturesLeaveOutTheWordsThatChangeWithTheLanguage) {
     // Over page 4's close-up, in white: an interface text on the left, and digits that no language changes on
-    // the right.
+    // the right, the lower ones on a label that the code could have filled.
     const std::string inside = "levels/01/s3_inside.yaml";
     write(inside, readResourceFile(folder.path() / inside).value() + R"(
   - name: words
@@ -135,12 +135,17 @@ TEST_F(TinyGame, HintPicturesLeaveOutTheWordsThatChangeWithTheLanguage) {
     at: [-300, 150]
     size: [400, 120]
     Text: {size: 90, minSize: 90, bold: true, color: "#ffffff"}
-  - {name: digits, at: [300, 150], size: [400, 120], Text: {text: "8888", size: 90, bold: true, color: "#ffffff"}})");
+  - {name: digits, at: [300, 150], size: [400, 120], Text: {text: "8888", size: 90, bold: true, color: "#ffffff"}}
+  - name: count
+    use: ui/label
+    at: [300, -150]
+    size: [400, 120]
+    Text: {text: "8888", size: 90, minSize: 90, bold: true, color: "#ffffff"})");
     ASSERT_THAT(playtest("--resources . --hints"), PassesSaying("level 1: 4 hint pictures"));
     const Pixels picture = decodePicture(readResourceFile(folder.path() / "help/1/4.jpg").value()).value();
-    const auto whiteAround = [&](int centreX) {
+    const auto whiteAround = [&](int centreX, int centreY = 320 - 150) {
         int count = 0;
-        for (int y = 320 - 150 - 60; y < 320 - 150 + 60; ++y) {
+        for (int y = centreY - 60; y < centreY + 60; ++y) {
             for (int x = centreX - 200; x < centreX + 200; ++x) {
                 const Rgba pixel = picture.at(x, y);
                 count += pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
@@ -150,6 +155,7 @@ TEST_F(TinyGame, HintPicturesLeaveOutTheWordsThatChangeWithTheLanguage) {
     };
     EXPECT_EQ(whiteAround(568 - 300), 0);
     EXPECT_GT(whiteAround(568 + 300), 500);
+    EXPECT_GT(whiteAround(568 + 300, 320 + 150), 500);
 }
 
 TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {

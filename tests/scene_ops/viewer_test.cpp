@@ -58,7 +58,7 @@ TEST_F(Viewers, ReadingMarksTheLastPageListedUnlessThePictureIsMissing) {
 TEST_F(Viewers, AnotherItemUsedOnTheOneInViewGetsTheLevelsRemark) {
     addTemplate("Event_zhi", R"(
         use: ui/items/plain_viewer
-        common_show_zhi: {remarks: [{itemNames: [rag], tips: [1001]}, {itemNames: [rag, badge], tips: [1002, 1003]}]})");
+        common_show_zhi: {remarks: [{itemNames: [rag], tips: [1001]}, {itemNames: [rag, badge, rag], tips: [1002, 1003, 1004]}]})");
     enterLevel(2);
     giveAll("rag,badge,iron_key");
     look("badge");
@@ -69,7 +69,8 @@ TEST_F(Viewers, AnotherItemUsedOnTheOneInViewGetsTheLevelsRemark) {
     look("rag");
     settle();
     use("iron_key", "Event_zhi/image");
-    EXPECT_EQ(shown("info/Text").get<Text>()->text, GameTIshi::getInfo(1002));
+    // Of a name listed twice, the last counts, as it does for the pages.
+    EXPECT_EQ(shown("info/Text").get<Text>()->text, GameTIshi::getInfo(1004));
     EXPECT_THAT(inventory(), testing::Contains("iron_key"));
     EXPECT_EQ(frontPanel(), "Event_zhi");
 }

@@ -1,9 +1,10 @@
 #include "engine/platform/picture_reader.h"
 
 #include <algorithm>
+#include <system_error>
 
+#include "engine/base/log.h"
 #include "engine/resources/picture_codec.h"
-#include "engine/resources/resource_file.h"
 
 namespace sb {
 namespace {
@@ -28,7 +29,12 @@ bool premultiply(Pixels& pixels, bool silhouette) {
 }
 
 PictureReader::PictureReader(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    threads_.reserve(threads);
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error& error) {
+        log::warning("pictures are read with {} of {} threads: {}", threads_.size(), threads, error.what());
+    }
 }
 
 PictureReader::~PictureReader() {
@@ -46,6 +52,7 @@ bool PictureReader::canRead(const Sprite& sprite) {
 
 void PictureReader::readAhead(const List<SpriteRef>& sprites,
                               const std::function<ReadSize(const Sprite&)>& sizeFor) {
+    if (threads_.empty()) return;
     const std::lock_guard lock(mutex_);
     std::vector<std::shared_ptr<Job>> jobs;
     for (const auto& job : jobs_) {
@@ -71,6 +78,7 @@ void PictureReader::readAhead(const List<SpriteRef>& sprites,
 
 void PictureReader::hurry(const List<SpriteRef>& sprites,
                           const std::function<ReadSize(const Sprite&)>& sizeFor) {
+    if (threads_.empty()) return;
     const std::lock_guard lock(mutex_);
     auto front = jobs_.begin();
     while (front != jobs_.end() && (*front)->hurried) ++front;
@@ -119,8 +127,7 @@ std::optional<std::pair<SpriteRef, ReadPicture>> PictureReader::takeAnyRead() {
         job = jobs_.erase(job);
         wakeIfNeeded();
         SpriteRef sprite = taken->sprite.lock();
-        if (sprite && canRead(*sprite) && !taken->picture.pixels.empty())
-            return std::pair{std::move(sprite), std::move(taken->picture)};
+        if (sprite && canRead(*sprite)) return std::pair{std::move(sprite), std::move(taken->picture)};
     }
     return std::nullopt;
 }
@@ -160,10 +167,10 @@ void PictureReader::work() {
         ReadPicture picture{.readFor = job->size};
         // Whatever goes wrong here, such as a lack of memory, leaves the picture to the main thread.
         try {
-            const std::optional<std::string> bytes = readResourceFile(job->file);
-            if (auto decoded = decodePicture(bytes.value_or(""), largestPictureSide, job->size)) {
-                picture.opaque = premultiply(*decoded, false);
-                picture.pixels = std::move(*decoded);
+            if (std::optional<DecodedPicture> decoded = decodePictureFile(job->file, job->size)) {
+                picture.opaque = premultiply(decoded->pixels, false);
+                picture.pixels = std::move(decoded->pixels);
+                picture.shrunk = decoded->shrunk;
             }
         } catch (const std::exception&) {
             picture.pixels = {};

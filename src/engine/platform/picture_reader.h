@@ -17,17 +17,20 @@ namespace sb {
 /// whether every pixel is opaque.
 bool premultiply(Pixels& pixels, bool silhouette);
 
-/// Pixels made ready for a texture: premultiplied.
+/// Pixels made ready for a texture: premultiplied. None when the file could not be read.
 struct ReadPicture {
     Pixels pixels;
     bool opaque = false;
-    ReadSize readFor;  ///< What it was asked to keep.
+    bool shrunk = false;  ///< Fewer pixels than its file has.
+    ReadSize readFor;     ///< What it was asked to keep.
 };
 
 /// Decodes the files of pictures on threads of its own, so that the main loop has only to upload them. Only
 /// a sprite whose pixels are still in its file is read here; any other is the caller's.
 class PictureReader {
 public:
+    /// Runs with as many of these threads as the system will start. With none, it reads nothing, and every
+    /// picture is the caller's to read.
     explicit PictureReader(int threads = 2);
     ~PictureReader();
     PictureReader(const PictureReader&) = delete;
@@ -44,7 +47,8 @@ public:
     void hurry(const List<SpriteRef>& sprites, const std::function<ReadSize(const Sprite&)>& sizeFor);
     /// The pixels of a sprite given to this reader, waiting for them if need be. Nothing when it never was.
     std::optional<ReadPicture> take(const SpriteRef& sprite);
-    /// Any picture read ahead that is waiting, with its sprite.
+    /// Any picture read ahead that is waiting, with its sprite. Its pixels are none when its file could not
+    /// be read: that is the caller's to report, once.
     std::optional<std::pair<SpriteRef, ReadPicture>> takeAnyRead();
     /// Whether it has nothing left to read or to give.
     bool idle();

@@ -13,12 +13,6 @@ namespace {
 constexpr long fullScreenBytes = 8L << 20;
 /// Room for a view and the panels that it opens.
 constexpr long budgetBytes = 10 * fullScreenBytes;
-#ifdef __GLIBC__
-// Pictures are read on other threads. In arenas of their own, the blocks that they leave could not serve the
-// next picture uploaded here, and the process would hold both. The number of arenas is fixed when the first
-// thread besides the main one allocates, so this is set before the program starts.
-[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1);
-#endif
 
 /// How much larger than it was read for a picture may be drawn before it is read whole. An opening panel
 /// overshoots its size by a tenth.
@@ -49,7 +43,7 @@ TextureCache::Texture TextureCache::textureOf(const SpriteRef& sprite, bool silh
         const auto fits = [&](ReadSize readFor) {
             return readFor.whole() || (readFor.width >= wanted.width && readFor.height >= wanted.height);
         };
-        if (read && (tooSmall || !fits(read->readFor))) read.reset();
+        if (read && (tooSmall || (read->shrunk && !fits(read->readFor)))) read.reset();
         upload(entry, *sprite, silhouette, std::move(read), tooSmall ? ReadSize{} : wanted);
     }
     return {entry.texture.get(), entry.opaque};
@@ -81,8 +75,10 @@ void TextureCache::prepare(const List<std::pair<SpriteRef, float>>& sprites) {
 void TextureCache::upload(Entry& entry, const Sprite& sprite, bool silhouette,
                           std::optional<ReadPicture> read, ReadSize size) {
     if (silhouette) size = {};
-    entry.shrunk = !size.whole() && PictureReader::canRead(sprite);
-    Pixels pixels = read ? std::move(read->pixels) : sprite.copyOfPixels(size);
+    DecodedPicture copy =
+        read ? DecodedPicture{std::move(read->pixels), read->shrunk} : sprite.copyOfPixels(size);
+    Pixels& pixels = copy.pixels;
+    entry.shrunk = copy.shrunk;
     entry.revision = sprite.revision();
     if (pixels.width() != entry.width || pixels.height() != entry.height) {
         entry.texture = textureFor(pixels);
@@ -135,20 +131,28 @@ bool TextureCache::readAhead(const List<SpriteRef>& sprites) {
             missing.push_back(sprite);
         }
     }
-    if (bytesSince(frame_) > budgetBytes - fullScreenBytes) missing.clear();
-    reader_.readAhead(missing, [&](const Sprite& sprite) { return sizeFor(sprite, 1); });
-    if (missing.empty()) return true;
+    // Beyond the budget, they stay missing.
+    const bool full = bytesSince(frame_) > budgetBytes - fullScreenBytes;
+    reader_.readAhead(full ? List<SpriteRef>() : missing,
+                      [&](const Sprite& sprite) { return sizeFor(sprite, 1); });
+    if (missing.empty() || full) return missing.empty();
     trim();
     // Uploading is quick: whatever has been read goes up at once.
     bool uploaded = false;
     while (auto read = reader_.takeAnyRead()) {
         auto& [sprite, picture] = *read;
+        uploaded = true;
+        // What the reader could not read is read here once more, reported, and given a placeholder, so that
+        // it is not read again in every frame.
+        if (picture.pixels.empty()) {
+            textureOf(sprite, false);
+            continue;
+        }
         auto [place, isNew] = entries_.try_emplace({sprite.get(), false});
         Entry& entry = place->second;
         entry.sprite = sprite;
         entry.lastDrawn = frame_;
         upload(entry, *sprite, false, std::move(picture), sizeFor(*sprite, 1));
-        uploaded = true;
     }
     if (uploaded) return false;
     // The reader has those that are still in their files; what is in memory already is quick to upload.

@@ -30,7 +30,8 @@ public:
     /// not uploaded yet, so that several are read at once.
     void prepare(const List<std::pair<SpriteRef, float>>& sprites);
     /// Counts these as drawn in this frame and, while all fit the budget, has those that are missing read in
-    /// the background, the first first, and uploads one that has been read. Says whether none is missing.
+    /// the background, the first first, and uploads every one that has been read. Says whether none is
+    /// missing: false while the budget leaves some out.
     bool readAhead(const List<SpriteRef>& sprites);
 
     /// Frees the textures of dead sprites and, beyond a budget, those not drawn for longest.
@@ -47,7 +48,7 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;
-        bool shrunk = false;  ///< Read with fewer pixels than its file has, maybe.
+        bool shrunk = false;  ///< Read with fewer pixels than its file has.
         long lastDrawn = 0;
 
         long bytes() const { return 4L * width * height; }

@@ -35,7 +35,7 @@ public:
     /// Shows the list unless the window shows the same already, and says whether it drew.
     bool present(const DrawList& list);
     /// Has those of these that are not ready to be drawn read in the background, if memory allows, and
-    /// uploads one that has been read. Says whether none is left to read.
+    /// uploads every one that has been read. Says whether all are ready.
     bool readAhead(const List<SpriteRef>& pictures);
     /// The list last presented, at the window's size.
     Pixels screenshot();

@@ -11,6 +11,7 @@
 #include <webp/decode.h>
 
 #include "engine/base/error.h"
+#include "engine/resources/resource_file.h"
 
 namespace sb {
 namespace {
@@ -30,7 +31,7 @@ double shareFor(ReadSize atLeast, std::int64_t width, std::int64_t height) {
                                   static_cast<double>(atLeast.height) / height));
 }
 
-bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out) {
+bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out, bool&) {
     png_image png{.version = PNG_IMAGE_VERSION};
     bool read = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) &&
                 fits(png.width, png.height, largestSide);
@@ -43,7 +44,7 @@ bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out) {
     return read;
 }
 
-bool readWebp(std::string_view bytes, int largestSide, ReadSize, Pixels& out) {
+bool readWebp(std::string_view bytes, int largestSide, ReadSize, Pixels& out, bool&) {
     int width = 0;
     int height = 0;
     if (!WebPGetInfo(unsignedBytes(bytes), bytes.size(), &width, &height)) return false;
@@ -76,7 +77,7 @@ void limitScans(j_common_ptr jpeg) {
     if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > 100) JpegTrouble::giveUp(jpeg);
 }
 
-bool readJpeg(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& out) {
+bool readJpeg(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& out, bool& shrunk) {
     JpegTrouble trouble;
     jpeg_progress_mgr progress{.progress_monitor = limitScans};
     jpeg_decompress_struct jpeg{.err = &trouble};
@@ -95,6 +96,7 @@ bool readJpeg(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels&
     jpeg.scale_denom = 8;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
+    shrunk = jpeg.output_width < jpeg.image_width || jpeg.output_height < jpeg.image_height;
     out = Pixels(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
     while (jpeg.output_scanline < jpeg.output_height) {
         JSAMPROW row = &out.at(0, static_cast<int>(jpeg.output_scanline)).r;
@@ -130,16 +132,28 @@ bool writeJpeg(const Pixels& pixels, int quality, unsigned char*& bytes, unsigne
     return true;
 }
 
-}  // namespace
-
-std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide, ReadSize atLeast) {
+/// As `decodePicture`, saying whether it shrank the picture.
+std::optional<DecodedPicture> decode(std::string_view bytes, int largestSide, ReadSize atLeast) {
     const auto read = bytes.starts_with("\x89PNG")    ? readPng
                       : bytes.starts_with("\xff\xd8") ? readJpeg
                       : bytes.starts_with("RIFF")     ? readWebp
                                                       : nullptr;
-    Pixels pixels;
-    if (!read || !read(bytes, largestSide, atLeast, pixels)) return std::nullopt;
-    return pixels;
+    DecodedPicture picture;
+    if (!read || !read(bytes, largestSide, atLeast, picture.pixels, picture.shrunk)) return std::nullopt;
+    return picture;
+}
+
+}  // namespace
+
+std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide, ReadSize atLeast) {
+    std::optional<DecodedPicture> picture = decode(bytes, largestSide, atLeast);
+    if (!picture) return std::nullopt;
+    return std::move(picture->pixels);
+}
+
+std::optional<DecodedPicture> decodePictureFile(const std::string& file, ReadSize atLeast) {
+    const std::optional<std::string> bytes = readResourceFile(file);
+    return bytes ? decode(*bytes, largestPictureSide, atLeast) : std::nullopt;
 }
 
 std::string encodePng(const Pixels& pixels) {

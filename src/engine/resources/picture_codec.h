@@ -27,6 +27,16 @@ struct ReadSize {
 std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide = largestPictureSide,
                                     ReadSize atLeast = {});
 
+/// Pixels, and whether they are fewer than their file has.
+struct DecodedPicture {
+    Pixels pixels;
+    bool shrunk = false;
+};
+
+/// Reads a resource file and decodes it as `decodePicture` does. Nothing when it cannot be read or is no
+/// such picture. Safe on any thread.
+std::optional<DecodedPicture> decodePictureFile(const std::string& file, ReadSize atLeast = {});
+
 std::string encodePng(const Pixels& pixels);
 /// Drops the alpha channel.
 std::string encodeJpeg(const Pixels& pixels, int quality = 75);

@@ -4,7 +4,6 @@
 
 #include "engine/base/log.h"
 #include "engine/resources/picture_codec.h"
-#include "engine/resources/resource_file.h"
 
 namespace sb {
 
@@ -17,19 +16,18 @@ Sprite::Sprite(Pixels pixels, std::string name)
       pixels_(std::move(pixels)) {}
 
 const Pixels& Sprite::pixels() const {
-    if (pixels_.empty()) pixels_ = copyOfPixels();
+    if (pixels_.empty()) pixels_ = copyOfPixels().pixels;
     return pixels_;
 }
 
-Pixels Sprite::copyOfPixels(ReadSize atLeast) const {
-    if (!pixels_.empty()) return pixels_;
+DecodedPicture Sprite::copyOfPixels(ReadSize atLeast) const {
+    if (!pixels_.empty()) return {pixels_};
     if (!file_.empty()) {
-        const std::optional<std::string> bytes = readResourceFile(file_);
-        if (auto decoded = decodePicture(bytes.value_or(""), largestPictureSide, atLeast))
+        if (std::optional<DecodedPicture> decoded = decodePictureFile(file_, atLeast))
             return std::move(*decoded);
         log::error("the picture {} cannot be read", file_);
     }
-    return {1, 1};
+    return {Pixels(1, 1)};
 }
 
 Pixels& Sprite::edit() {

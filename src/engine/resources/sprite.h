@@ -52,8 +52,8 @@ public:
     /// Reads the file if need be, and keeps the result. A damaged file is logged and comes out clear.
     const Pixels& pixels() const;
     /// The pixels for a caller who needs them once: the sprite keeps nothing more than it had. Read from the
-    /// file, they may come out smaller, down to `atLeast`.
-    Pixels copyOfPixels(ReadSize atLeast = {}) const;
+    /// file, they may come out smaller, down to `atLeast`, and say so.
+    DecodedPicture copyOfPixels(ReadSize atLeast = {}) const;
     /// The pixels to paint on. Ask again for every change: that is how the screen learns of it.
     Pixels& edit();
     int revision() const { return revision_; }

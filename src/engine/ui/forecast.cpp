@@ -42,16 +42,19 @@ List<SpriteRef> picturesOf(const List<std::string>& templateNames) {
 }  // namespace
 
 void Forecast::expect(List<std::string> templateNames, const std::string& opener) {
+    const auto known = std::ranges::find(openers_, opener, &Expected::opener);
     if (templateNames.empty()) {
-        openers_.erase(opener);
-        return;
+        if (known != openers_.end()) openers_.erase(known);
+    } else if (known == openers_.end()) {
+        openers_.push_back({opener, std::move(templateNames), {}});
+    } else {
+        *known = {opener, std::move(templateNames), {}};
     }
-    openers_[opener] = {std::move(templateNames), {}};
 }
 
 List<SpriteRef> Forecast::pictures(int templatesToBuild) {
     List<SpriteRef> alive;
-    for (auto& [opener, expected] : openers_) {
+    for (Expected& expected : openers_) {
         const auto built = expected.unread.begin() + std::clamp(templatesToBuild, 0, expected.unread.size());
         const List<std::string> now(expected.unread.begin(), built);
         expected.unread.erase(expected.unread.begin(), built);

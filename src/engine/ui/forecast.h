@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,8 @@ namespace sb {
 class Forecast : public Service<Forecast> {
 public:
     /// Replaces the last forecast of one opener, such as the view in front or the inventory; an empty list
-    /// ends it. Nothing is read until somebody asks for the pictures.
+    /// ends it. An opener keeps its place in the order from its first forecast until it ends. Nothing is read
+    /// until somebody asks for the pictures.
     void expect(List<std::string> templateNames, const std::string& opener = "view");
     /// The large pictures that the templates of all openers show at first, each once, the largest in
     /// front. A template that is missing or faulty has none; that is for whoever opens it to report.
@@ -25,11 +25,13 @@ public:
 
 private:
     struct Expected {
+        std::string opener;
         List<std::string> unread;
         List<std::weak_ptr<Sprite>> pictures;
     };
 
-    std::map<std::string, Expected> openers_;
+    /// In the order expected.
+    List<Expected> openers_;
 };
 
 inline Forecast& forecast() {

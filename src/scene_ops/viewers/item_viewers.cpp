@@ -110,6 +110,27 @@ struct viewedRemarks {
     List<int> tips;  ///< In the order of `itemNames`.
 };
 
+namespace {
+
+/// The number that the current level's record pairs with `item`, in the order of its `itemNames`; of a name
+/// listed more than once, the last. Nothing when the level does not name the item.
+template <class Record>
+std::optional<int> numberFor(const List<Record>& levels, List<int> Record::* numbers, const std::string& item,
+                             std::string_view what) {
+    if (!levels.hasIndex(GameManager::cur_level - 1)) return std::nullopt;
+    const Record& level = levels[GameManager::cur_level - 1];
+    const List<int>& paired = level.*numbers;
+    for (int i = level.itemNames.size() - 1; i >= 0; --i) {
+        if (level.itemNames[i] != item) continue;
+        if (paired.hasIndex(i)) return paired[i];
+        log::error("{} has no number for \"{}\"", what, item);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 /// The plain viewer: any item with its name and its description.
 class common_show_zhi final : public ItemViewer {
 public:
@@ -145,12 +166,8 @@ public:
     void Answer() override {
         const std::string item = selectedItem();
         if (item.empty() || viewed.empty() || item == viewed) return;
-        if (!remarks.hasIndex(GameManager::cur_level - 1)) return;
-        const viewedRemarks& level = remarks[GameManager::cur_level - 1];
-        for (int i = 0; i < level.itemNames.size(); ++i) {
-            if (level.itemNames[i] == viewed && level.tips.hasIndex(i))
-                return GameManager::showTip(level.tips[i]);
-        }
+        if (const auto tip = numberFor(remarks, &viewedRemarks::tips, viewed, "remarks"))
+            GameManager::showTip(*tip);
     }
 
 private:
@@ -166,13 +183,8 @@ private:
     }
 
     void closePage(const std::string& item) const {
-        if (!allCloses.hasIndex(GameManager::cur_level - 1)) return;
-        const allClose& level = allCloses[GameManager::cur_level - 1];
-        for (int i = level.itemNames.size() - 1; i >= 0; --i) {
-            if (level.itemNames[i] != item) continue;
-            if (!level.pages.hasIndex(i)) return log::error("allCloses has no page for \"{}\"", item);
-            return GameManager::changeCurPage(level.pages[i]);
-        }
+        if (const auto page = numberFor(allCloses, &allClose::pages, item, "allCloses"))
+            GameManager::changeCurPage(*page);
     }
 
     Handle<Text> miaoshu;

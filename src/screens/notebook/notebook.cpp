@@ -110,7 +110,7 @@ private:
     }
 
     void makeBlank(int page) {
-        setPicture(page, baseTex ? baseTex->copyOfPixels() : Pixels(909, 512));
+        setPicture(page, baseTex ? baseTex->copyOfPixels().pixels : Pixels(909, 512));
         write(page);
     }
 

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/resources/picture_codec.h"
 #include "support/temp_folder.h"
@@ -60,17 +62,48 @@ TEST_F(PictureReaderTest, GivesNothingThatIsStaleUnknownOrUnreadable) {
     const SpriteRef dropped = fromFile("dropped.png", Pixels(4, 4, {255, 0, 0, 255}));
     const SpriteRef missing =
         std::make_shared<Sprite>(Sprite::Info{.size = {4, 4}}, folder.path() / "none.png");
+    const auto neverGives = [&](const SpriteRef& sprite) {
+        for (int pause = 0; pause < 10'000 && !reader.idle(); ++pause) {
+            const auto read = reader.takeAnyRead();
+            if (read && read->first == sprite) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return reader.idle();
+    };
     reader.readAhead({changed, dropped}, whole);
     changed->edit().at(0, 0) = {0, 255, 0, 255};
-    EXPECT_FALSE(reader.take(changed));
+    EXPECT_TRUE(neverGives(changed));
+    reader.readAhead({dropped}, whole);
     reader.readAhead({}, whole);
-    EXPECT_FALSE(reader.take(dropped));
+    EXPECT_TRUE(neverGives(dropped));
     EXPECT_FALSE(reader.take(missing));
+
+    // Read ahead, a file that cannot be read comes out once, without pixels, for the caller to report.
+    reader.readAhead({missing}, whole);
+    const auto unreadable = waitForAnyRead();
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->first, missing);
+    EXPECT_TRUE(unreadable->second.pixels.empty());
+    EXPECT_TRUE(reader.idle());
 
     // A file that cannot be read is left to the caller, who reports it.
     reader.hurry({missing}, whole);
     EXPECT_FALSE(reader.take(missing));
     EXPECT_TRUE(reader.idle());
+}
+
+TEST(PictureReaderThreads, ThoseThatCannotStartLeaveTheReadingToTheCaller) {
+    const auto withFewThreads = [] {
+        // Here a user may run two tasks at most: this one, and maybe one reader. Root is exempt, nobody not.
+        if (getuid() == 0 && setuid(65534) != 0) std::_Exit(2);
+        const rlimit two{2, 2};
+        setrlimit(RLIMIT_NPROC, &two);
+        const SpriteRef missing = std::make_shared<Sprite>(Sprite::Info{.size = {4, 4}}, "/none.png");
+        PictureReader reader;
+        reader.hurry({missing}, PictureReaderTest::whole);
+        std::_Exit(reader.take(missing) ? 1 : 0);
+    };
+    EXPECT_EXIT(withFewThreads(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/platform/letterbox.h"
 #include "engine/resources/picture_codec.h"
 #include "support/temp_folder.h"
@@ -115,6 +116,31 @@ TEST_F(WindowTest, APictureReadAheadNeedsItsFileNoMore) {
     list.quad(expected[1], wholeCanvas, {});
     shoot();
     EXPECT_EQ(at({}), red);
+}
+
+TEST_F(WindowTest, APictureReadAheadIsReadOnceWhetherSmallOrUnreadable) {
+    const TempFolder folder;
+    const auto fromFile = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder.path() / name) << bytes;
+        return std::make_shared<Sprite>(Sprite::Info{.size = {100, 100}}, folder.path() / name);
+    };
+    // Of fewer pixels than it is drawn with, the PNG is all there is: drawing it needs its file no more.
+    const List<SpriteRef> expected{fromFile("small.png", encodePng(Pixels(10, 10, red))),
+                                   fromFile("cut.jpg", encodeJpeg(Pixels(64, 64, red)).substr(0, 200))};
+    int reports = 0;
+    const log::Listener errors([&](const log::Entry& entry) { reports += entry.level == log::Level::Error; });
+    int pause = 0;
+    for (; pause < 10'000 && !window.readAhead(expected); ++pause)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(pause, 10'000);
+    EXPECT_EQ(reports, 1);
+    std::filesystem::remove(folder.path() / "small.png");
+
+    list.quad(expected[0], {{0, 0}, {100, 100}}, {});
+    list.quad(expected[1], {{-100, 0}, {0, 100}}, {});
+    shoot();
+    EXPECT_EQ(at({50, 50}), red);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(WindowTest, PicturesReadTogetherShrunkOrChangedShowTheirOwnPixels) {

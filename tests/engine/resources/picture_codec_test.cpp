@@ -1,9 +1,12 @@
 #include "engine/resources/picture_codec.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/list.h"
 #include "engine/base/random.h"
+#include "support/temp_folder.h"
 
 namespace sb {
 namespace {
@@ -75,6 +78,26 @@ TEST(PictureCodec, ReadsAJpegNoSmallerThanAskedAndTheOthersWhole) {
     EXPECT_NEAR(lossy.r, gradient().at(30, 4).r, 8);
     EXPECT_EQ(decodePicture(encodePng(gradient()), largestPictureSide, {1, 1}), gradient());
     EXPECT_EQ(decodePicture(greenWebp, largestPictureSide, {1, 1}).value().width(), 3);
+}
+
+TEST(PictureCodec, ReadsAFileAndSaysWhetherItCameOutSmaller) {
+    const TempFolder folder;
+    const std::string jpeg = folder.path() / "gradient.jpg";
+    const std::string png = folder.path() / "gradient.png";
+    std::ofstream(jpeg) << encodeJpeg(gradient(), 95);
+    std::ofstream(png) << encodePng(gradient());
+    const struct {
+        std::string file;
+        ReadSize atLeast;
+        bool shrunk;
+    } cases[] = {{jpeg, {20, 12}, true}, {jpeg, {}, false}, {jpeg, {80, 48}, false}, {png, {1, 1}, false}};
+    for (const auto& wanted : cases) {
+        const std::optional<DecodedPicture> read = decodePictureFile(wanted.file, wanted.atLeast);
+        ASSERT_TRUE(read) << wanted.file;
+        EXPECT_EQ(read->shrunk, wanted.shrunk) << wanted.file << " at " << wanted.atLeast.width;
+        EXPECT_EQ(read->shrunk, read->pixels.width() < 40) << wanted.file << " at " << wanted.atLeast.width;
+    }
+    EXPECT_FALSE(decodePictureFile(folder.path() / "none.jpg"));
 }
 
 }  // namespace

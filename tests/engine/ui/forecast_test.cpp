@@ -43,8 +43,10 @@ TEST_F(ForecastTest, JoinsTheOpenersEachPictureOnceBuildsAsManyAsAskedAndEndsOne
 
     forecast().expect({"room"});
     forecast().expect({"noteViewer", "boxViewer"}, "items");
-    EXPECT_THAT(forecast().pictures(1), testing::ElementsAre(note));
-    EXPECT_THAT(forecast().pictures(0), testing::ElementsAre(note));
+    // The view expected first is built first.
+    EXPECT_THAT(forecast().pictures(1), testing::ElementsAre(wall));
+    EXPECT_THAT(forecast().pictures(0), testing::ElementsAre(wall));
+    EXPECT_THAT(forecast().pictures(1), testing::ElementsAre(wall, note));
     EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, box, note));
 
     forecast().expect({"noteViewer"}, "items");

@@ -1,5 +1,7 @@
 #include "playtest/levels/hint_pictures.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/text/labels.h"
@@ -40,15 +42,24 @@ List<Target> targetsOf(const Page& page) {
     return targets;
 }
 
+/// Whether a label says more than digits and signs, which read alike in every language.
+bool hasWords(const std::string& text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalpha(byte);
+    });
+}
+
 /// Puts out of sight, and returns, the words on the panel in front that change with the language, so that one
-/// picture serves all three. Digits and other text that no language changes stay.
+/// picture serves all three: those of its labels, whether an interface text or the code put them there.
+/// Digits and other text that no language changes stay.
 List<Handle<Text>> hideInterfaceWords() {
     List<Handle<Text>> hidden;
     const Handle<Object> panel = frontPanel();
     if (!panel) return hidden;
     for (const InterfaceLabel& label : panel->getAllBelow<InterfaceLabel>()) {
         const Handle<Text> words = label.object().get<Text>();
-        if (!words || !words->enabled()) continue;
+        if (!words || !words->enabled() || !hasWords(words->text)) continue;
         words->setEnabled(false);
         hidden.push_back(words);
     }
