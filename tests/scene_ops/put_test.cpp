@@ -70,6 +70,21 @@ TEST_F(Put, RefusesAWrongItemAndOneThatComesTooEarly) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Put, ATapRightAfterAPutIsNoWrongItemWhileTheIconFlies) {
+    openPut("putItem_op", "a, b", "putFlyAnim: true, noNothingToPutOBJ: ../x");
+    giveAll("a,b");
+    put("a");
+    tap("op/click");
+    EXPECT_FALSE(isShown("x"));
+    wait(1);
+    tap("op/click");
+    EXPECT_TRUE(isShown("x"));
+    put("b");
+    wait(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(bar(), "");
+}
+
 TEST_F(Put, TakesEachItemOnceAndCarriesOnAfterARestart) {
     openPut("putItem_op", "a, b",
             "helpPage: [3, 4], putItem_itemKey: _box, saveOpenInfoKey: op, DefaultValue: true");

@@ -55,7 +55,8 @@ void PutOperation::onStart() {
 void PutOperation::Click(Object& tapped) {
     if (isOver || click_btn != tapped) return;
     const std::string item = selectedItem();
-    if (item.empty() || !accepts(item)) return refuse(item);
+    // The item in flight is already spent, so a tap that follows it at once is no wrong answer.
+    if (item.empty() || !accepts(item)) return flying == 0 ? refuse(item) : void();
     if (prerequisitesAllow() && mayPut(item)) put(item);
 }
 
@@ -79,7 +80,11 @@ void PutOperation::put(const std::string& item) {
     markPending(item);
     if (putFlyAnim) {
         flyIn();
-        timerManager::addTimer(flyInSeconds, {this, [this, item] { land(item, rules.waitAfterFlight); }});
+        ++flying;
+        timerManager::addTimer(flyInSeconds, {this, [this, item] {
+                                                  --flying;
+                                                  land(item, rules.waitAfterFlight);
+                                              }});
     }
     if (!putFlyAnim && !rules.spendsBeforeLanding) land(item, waitAfterTap);
     spend(item);

@@ -7,7 +7,7 @@ namespace sb {
 /// The put family's one implementation: the player selects an item and taps the child "click", and the item's
 /// picture appears under "itemRoot". A variant sets its `Rules` and overrides the steps in which it differs:
 ///
-///     tap:      accepts -> (refuse) -> prerequisites -> mayPut -> put
+///     tap:      accepts -> (refuse, unless an icon is still flying in) -> prerequisites -> mayPut -> put
 ///     put:      sound, onPut, [fly-in], spend, record
 ///     landing:  showPicture, checkIsOk, [pop-in], complete
 ///
@@ -73,6 +73,7 @@ protected:
 
 private:
     void land(const std::string& item, float waitForPopIn);
+    int flying = 0;  ///< Icons on their way in.
     void finish(const std::string& item);
 };
 
