@@ -18,6 +18,17 @@ TEST_F(BakeTest, TemplatesAreListedUnderAllTheirNames) {
               "template\tlevels/03/scene1\tlevels/03/scene1.yaml\n");
 }
 
+TEST_F(BakeTest, ADraftLevelIsMissingForTheGame) {
+    write("levels/05/scene1.yaml", "name: view");
+    write("levels/05/walkthrough.yaml", "draft: true\npages: {}\n");
+    bake();
+    EXPECT_EQ(baked("index.tsv"), "template\tlevels/05/scene1\tlevels/05/scene1.yaml\n");
+
+    write("levels/05/walkthrough.yaml", "draft: false\npages: {}\n");
+    bake();
+    EXPECT_EQ(listed("template game5/scene/scene1"), "levels/05/scene1.yaml");
+}
+
 TEST_F(BakeTest, StaleFilesGoDamagedOnesReturnAndHintPicturesStay) {
     write("old/a.txt", "a");
     write("help/panel.yaml", "name: panel");

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/game/game_manager.h"
 #include "engine/base/strings.h"
 #include "engine/resources/picture_codec.h"
 #include "engine/resources/resource_file.h"
@@ -177,6 +178,56 @@ TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {
         EXPECT_THAT(runWith(fmt::format("levels/01/{}.yaml", fault.file), fault.from, fault.to, "--check"),
                     FailsSaying(fault.finding));
     }
+}
+
+TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
+    const std::string pages = R"(pages:
+  1: {where: s1_guizi1, do: [tap junk, tap item1, tap item2]}
+  2: {where: s1_guizi2, do: [tap catch, tap lever]}
+  3: {needs: [1], where: s3_guizi1, do: [use iron_key on lock, use rag on lock]}
+)";
+    write(walkthrough, "draft: true\n" + pages);
+    for (const char* kind : {"", "--resume", "--shuffle 1", "--kill 1"}) {
+        EXPECT_THAT(run(fmt::format("--level 1 {}", kind)), PassesSaying("level 1: 3/")) << kind;
+    }
+    EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
+
+    // The other levels as they are, with a stand-in for their hint pictures, which are not made yet.
+    ASSERT_THAT(run("--hints 1"), PassesSaying("level 1: 3 hint pictures"));
+    std::string pictures;
+    for (int level = 2; level <= 4; ++level) {
+        const std::string file = fmt::format("levels/{:02}/walkthrough.yaml", level);
+        fs::create_directories((folder.path() / file).parent_path());
+        fs::copy(fs::path(testResourceRoot) / "../../assets" / file, folder.path() / file);
+        for (int page = 1; page <= GameManager::pageCountOf(level); ++page) {
+            pictures +=
+                fmt::format("picture\thelp/{}/{}\thelp/1/1.jpg\t1136\t640\t0\t0\t0\t0\t0\t0\n", level, page);
+        }
+    }
+    write("others.tsv", pictures);
+    EXPECT_THAT(run("--check"), PassesSaying("level 1: 3 of 24 pages written"));
+
+    write(walkthrough, pages);
+    EXPECT_THAT(run("--level 1"), FailsSaying("walkthrough.yaml:1: \"exit\" is missing"));
+    write(walkthrough, pages + "exit: {where: scene3, do: tap door}\n");
+    EXPECT_THAT(run("--check"), FailsSaying("level 1: the walkthrough has 3 pages, not 24"));
+}
+
+TEST_F(TinyGame, ADraftIsMissingForAPlayer) {
+    // As the bake lists a draft: under its own names only.
+    std::string index;
+    for (const fs::path& file : fs::directory_iterator(folder.path() / "levels/01")) {
+        if (file.stem() != "walkthrough")
+            index += fmt::format("template\tlevels/05/{0}\tlevels/01/{0}.yaml\n", file.stem().string());
+    }
+    write("draft.tsv", index);
+    fs::create_directories(folder.path() / "levels/05");
+    write("levels/05/walkthrough.yaml",
+          "draft: true\npages:\n  1: {where: s1_guizi1, do: [tap junk, tap item1, tap item2]}\n");
+    write("enter.play", "enter 5\nexpect shown missing/home\n");
+
+    EXPECT_THAT(run("--script enter.play"), PassesSaying(""));
+    EXPECT_THAT(run("--level 5"), PassesSaying("level 5: 1/"));
 }
 
 TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {

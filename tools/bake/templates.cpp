@@ -4,6 +4,22 @@
 #include "engine/base/strings.h"
 
 namespace sb::bake {
+namespace {
+
+/// A level whose walkthrough says `draft: true` is still missing for the game, which finds a level's panels
+/// only by their game names; the playtest tool gives them those names itself.
+bool isDraft(const Path& levelFolder) {
+    const Path walkthrough = levelFolder / "walkthrough.yaml";
+    if (!std::filesystem::exists(walkthrough)) return false;
+    try {
+        const YAML::Node root = YAML::LoadFile(walkthrough.string());
+        return root.IsMap() && root["draft"] && root["draft"].as<bool>(false);
+    } catch (const YAML::Exception&) {
+        return false;  // The playtest tool reports what is wrong with a walkthrough.
+    }
+}
+
+}  // namespace
 
 int levelOf(const Source& source) {
     const List<std::string> steps = split(source.file, '/');
@@ -17,7 +33,8 @@ void bakeTemplate(const Source& source, ResourceTree& tree) {
     tree.list("template", source.name(), source.file, source.at(1));
 
     const List<std::string> steps = split(source.name(), '/');
-    if (const int level = levelOf(source); level > 0 && steps.size() == 3) {
+    if (const int level = levelOf(source);
+        level > 0 && steps.size() == 3 && !isDraft(source.path.parent_path())) {
         tree.list("template", fmt::format("game{}/scene/{}", level, steps.back()), source.file, source.at(1));
     }
 

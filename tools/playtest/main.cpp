@@ -7,6 +7,7 @@
 #include "playtest/levels/hint_pictures.h"
 #include "playtest/levels/level_runs.h"
 #include "playtest/levels/story_run.h"
+#include "playtest/levels/walkthrough.h"
 #include "playtest/puzzles/puzzle_runs.h"
 #include "playtest/screens/screen_runs.h"
 #include "playtest/script/script.h"
@@ -88,21 +89,21 @@ private:
         if (line_.take("--help")) return add([] { return print(usage); });
         if (line_.take("--classes")) return add(listClasses);
         if (line_.take("--commands")) return add(listCommands);
-        if (line_.take("--check")) return add([this] { return checkContent(setup_); });
+        if (line_.take("--check")) return add([this] { return checkContent(withDrafts()); });
         if (line_.take("--story")) return add([this] { return playStory(setup_); });
         if (line_.take("--script"))
             return add([this, path = line_.text()] { return playScript(path, setup_); });
         if (line_.take("--puzzles"))
             return add([this, names = words()] { return playPuzzles(names, setup_); });
         if (line_.take("--levels"))
-            return add([this, levels = numbers()] { return proveLevels(levels, setup_); });
+            return add([this, levels = numbers()] { return proveLevels(levels, withDrafts()); });
         if (line_.take("--screens"))
             return add([this, taps = line_.number()] { return roamScreens(taps, setup_); });
         if (line_.take("--hints"))
-            return add([this, levels = numbers()] { return makeHintPictures(levels, setup_); });
+            return add([this, levels = numbers()] { return makeHintPictures(levels, withDrafts()); });
         if (!line_.take("--level")) return false;
         run_.level = line_.number();
-        return add([this] { return playLevel(run_, setup_); });
+        return add([this] { return playLevel(run_, withDrafts()); });
     }
 
     bool takeLevelOption() {
@@ -124,6 +125,14 @@ private:
         if (!line_.take("--shots")) return false;
         if (line_.hasValue()) setup_.shotsFolder = line_.text();
         return set(setup_.wantsShots, true);
+    }
+
+    /// For the tasks that see the levels as their authors do. The others, such as `--story`, play as a
+    /// player, for whom a draft is missing.
+    Setup withDrafts() const {
+        Setup setup = setup_;
+        setup.drafts = draftLevels(setup_);
+        return setup;
     }
 
     bool add(std::function<bool()> task) { return set(tasks_.emplace_back(), std::move(task)); }

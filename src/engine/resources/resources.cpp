@@ -160,6 +160,13 @@ void Resources::addTemplate(const std::string& name, std::string text) {
     catalogue_->add(ResourceKind::Template, name, {.file = name + ".yaml", .text = std::move(text)});
 }
 
+void Resources::addName(ResourceKind kind, const std::string& name, std::string_view existing) {
+    const auto found = catalogue_->of(kind).find(existing);
+    if (found == catalogue_->of(kind).end()) fail("there is no resource \"{}\" to name again", existing);
+    if (!staysInside(name)) fail("\"{}\" cannot be the name of a resource", name);
+    catalogue_->of(kind)[name] = found->second;
+}
+
 void Resources::addText(const std::string& name, std::string text) {
     catalogue_->add(ResourceKind::Text, name, {.text = std::move(text)});
 }

@@ -42,6 +42,8 @@ public:
     std::optional<std::string> file(ResourceKind kind, std::string_view name) const;
 
     void addTemplate(const std::string& name, std::string text);
+    /// Gives a resource a second name, as a line of an index would.
+    void addName(ResourceKind kind, const std::string& name, std::string_view existing);
     void addText(const std::string& name, std::string text);
     void addSprite(const std::string& name, SpriteRef sprite);
     /// Adds and returns a plain white picture of that size.

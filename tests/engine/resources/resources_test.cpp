@@ -48,6 +48,10 @@ TEST_F(ResourcesTest, FindsEachKindByAnyOfItsNamesAndLaterRootsWin) {
     EXPECT_EQ(all.text("credits"), "new");
     EXPECT_THAT(all.templateSource("Prefabs/talk").value(),
                 testing::FieldsAre("name: talk", "ui/talk", "ui/talk.yaml"));
+    all.addName(ResourceKind::Template, "game5/scene/talk", "Prefabs/talk");
+    EXPECT_THAT(all.templateSource("game5/scene/talk").value(),
+                testing::FieldsAre("name: talk", "ui/talk", "ui/talk.yaml"));
+    EXPECT_THROW(all.addName(ResourceKind::Template, "game5/scene/x", "Prefabs/none"), Error);
     for (const char* name : {"room/lock", "credits", "room/../room/key", "/room/key", "room\\key"}) {
         EXPECT_FALSE(all.sprite(name)) << name;
     }

@@ -1,5 +1,5 @@
 // Every hint page of a level has its step in the walkthrough, its texts, its picture and something that
-// marks it.
+// marks it. A draft need not have all its pages yet.
 
 #include "core/game/game_manager.h"
 #include "core/text/text_tables.h"
@@ -41,7 +41,10 @@ void checkLevel(const Content& content, int level, Findings& findings) {
     const std::string where = fmt::format("level {}", level);
     const Walkthrough walkthrough = Walkthrough::read(content.setup, level);
     const int count = GameManager::pageCountOf(level);
-    if (walkthrough.pages.size() != count) {
+    // A draft lands page by page; what it has written is held to every rule.
+    if (walkthrough.draft && walkthrough.pages.size() <= count) {
+        fmt::print("{}: {} of {} pages written\n", where, walkthrough.pages.size(), count);
+    } else if (walkthrough.pages.size() != count) {
         findings.add(where,
                      fmt::format("the walkthrough has {} pages, not {}", walkthrough.pages.size(), count));
     }

@@ -83,7 +83,7 @@ bool playThrough(const Walkthrough& walkthrough, const LevelRun& run, const Setu
         for (const int number : order) {
             if (!isPageMarked(number)) fail("page {} has lost its mark", number);
         }
-        pages.leaveByExit();
+        if (walkthrough.exit) pages.leaveByExit();
         return Outcome::Finished;
     });
 

@@ -60,7 +60,8 @@ void PagePlayer::playUpTo(int lastPage) {
 }
 
 void PagePlayer::leaveByExit() {
-    const Page& exit = walkthrough_.exit;
+    if (!walkthrough_.exit) fail("level {} has no exit yet", walkthrough_.level);
+    const Page& exit = *walkthrough_.exit;
     const auto passed = [&] { return hasPassed(walkthrough_.level); };
     try {
         if (passed() && !exit.steps.empty()) fail("the level is passed before its exit is taken");

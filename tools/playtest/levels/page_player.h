@@ -20,6 +20,7 @@ public:
     void play(const Page& page, Attempt& attempt);
     /// In order, those that are not marked yet.
     void playUpTo(int lastPage);
+    /// Fails for a draft that has no exit yet.
     void leaveByExit();
 
     /// Called at the moment that a page's hint picture shows.

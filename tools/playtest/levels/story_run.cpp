@@ -28,8 +28,9 @@ void readCasebook(Player& player, int levelsPassed) {
 bool playStory(const Setup& setup) {
     setup.requireFreshSaves();
     const List<int> levels = levelsWithWalkthrough(setup);
+    const List<int> drafts = draftLevels(setup);
     int last = 0;
-    while (levels.contains(last + 1)) ++last;
+    while (levels.contains(last + 1) && !drafts.contains(last + 1)) ++last;
     const Shared<int> levelsPassed;
     const bool passed = supervise("--story", setup, [&](Session& session) {
         Player& player = session.player;

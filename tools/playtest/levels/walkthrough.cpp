@@ -51,6 +51,11 @@ Script stepsOf(const Data& record) {
     return steps;
 }
 
+bool isDraft(const Data& top) {
+    const Data* draft = top.member("draft");
+    return draft && draft->asBool();
+}
+
 Page pageOf(const Data& record, int number) {
     allowOnly(record, {"needs", "where", "do", "ring", "marker"});
     Page page{.number = number,
@@ -70,9 +75,14 @@ Walkthrough Walkthrough::read(const Setup& setup, int level) {
     const std::optional<std::string> text = readResourceFile(path);
     if (!text) fail("cannot read {}", path);
     const Data top = Data::parse(*text, path);
-    allowOnly(top, {"pages", "ways", "exit"});
+    allowOnly(top, {"draft", "pages", "ways", "exit"});
 
-    Walkthrough walkthrough{.level = level, .exit = pageOf(required(top, "exit"), 0)};
+    Walkthrough walkthrough{.level = level, .draft = isDraft(top)};
+    if (const Data* exit = top.member("exit")) {
+        walkthrough.exit = pageOf(*exit, 0);
+    } else if (!walkthrough.draft) {
+        top.reject("\"exit\" is missing");
+    }
     for (const Data& page : required(top, "pages").asRecord()) {
         const int number = walkthrough.pages.size() + 1;
         if (parseInt(page.key) != number) page.reject(fmt::format("page {} should come here", number));
@@ -111,6 +121,17 @@ List<int> levelsWithWalkthrough(const Setup& setup) {
         if (std::filesystem::exists(fileOf(setup, level))) levels.push_back(level);
     }
     return levels;
+}
+
+List<int> draftLevels(const Setup& setup) {
+    List<int> drafts;
+    for (const int level : levelsWithWalkthrough(setup)) {
+        const std::string path = fileOf(setup, level);
+        const std::optional<std::string> text = readResourceFile(path);
+        if (!text) fail("cannot read {}", path);
+        if (isDraft(Data::parse(*text, path))) drafts.push_back(level);
+    }
+    return drafts;
 }
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "playtest/script/script.h"
 
 namespace sb {
@@ -32,12 +34,16 @@ struct Walkthrough {
     List<int> shuffledOrder(int seed) const;
 
     int level = 0;
+    /// Lands with only some of its pages, and is missing for a player until it is whole.
+    bool draft = false;
     List<Page> pages;  ///< Page 1 first.
     List<Way> ways;
-    Page exit;
+    std::optional<Page> exit;  ///< Only a draft may have none yet.
 };
 
 std::string levelFolder(const Setup& setup, int level);
 List<int> levelsWithWalkthrough(const Setup& setup);
+/// Those of them whose walkthrough says `draft: true`.
+List<int> draftLevels(const Setup& setup);
 
 }  // namespace sb

@@ -9,8 +9,25 @@
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
 #include "engine/platform/speakers.h"
+#include "engine/resources/resources.h"
 
 namespace sb {
+namespace {
+
+/// Names a level's panels as the bake names those of a level that is not a draft.
+void presentLevel(int level) {
+    const std::string folder = fmt::format("levels/{:02}/", level);
+    for (const std::string& name : resources().names(ResourceKind::Template)) {
+        const std::string panel = name.substr(std::min(name.size(), folder.size()));
+        const std::string gameName = fmt::format("game{}/scene/{}", level, panel);
+        if (!name.starts_with(folder) || contains(panel, "/") ||
+            resources().has(ResourceKind::Template, gameName))
+            continue;
+        resources().addName(ResourceKind::Template, gameName, name);
+    }
+}
+
+}  // namespace
 
 Session::Session(const Setup& setup, int life)
     : setup(setup),
@@ -24,6 +41,7 @@ Session::Session(const Setup& setup, int life)
         .seed = static_cast<std::uint64_t>(setup.seed) + (static_cast<std::uint64_t>(life) << 32),
         .audioOutput = setup.audible ? makeSpeakers() : nullptr,
     });
+    for (const int level : setup.drafts) presentLevel(level);
     device().setLanguage(setup.language);
     device().setUrlOpener([](const std::string& url) { log::info("opened {}", url); });
     audio().setListener([this](const Audio::Playing& sound) { soundsHeard.push_back(sound.name); });

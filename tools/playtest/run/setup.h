@@ -20,6 +20,8 @@ struct Setup {
     WindowSize size;
     bool verbose = false;
     bool audible = false;  ///< Sounds are really loaded and played.
+    /// Draft levels to play: for a player they are missing, as the bake leaves them.
+    List<int> drafts;
 
     /// For a task of several runs, which would otherwise meet each other's saves.
     void requireFreshSaves() const {
