@@ -20,7 +20,7 @@ public:
     /// Moves past the next word if it is this option.
     bool take(std::string_view option);
     /// Whether a word follows that is no option.
-    bool hasValue() const { return !atEnd() && !words_[next_].starts_with("--"); }
+    bool hasValue() const { return !atEnd() && !words_[next_].starts_with("-"); }
 
     /// The value of the option just taken.
     std::string text();

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <sched.h>
+
 #include "core/game/game_manager.h"
 #include "engine/base/strings.h"
 #include "engine/resources/picture_codec.h"
@@ -55,15 +57,15 @@ protected:
 };
 
 TEST_F(TinyGame, TheLevelPassesEveryKindOfRun) {
-    EXPECT_EQ(run("--level 1"), "level 1: 4/4 pages\nexit 0\n");
-    EXPECT_THAT(run("--level 1 --resume"), PassesSaying("(5 starts), level 1: 4/4 pages"));
-    EXPECT_THAT(run("--level 1 --shuffle 1"), PassesSaying("4/4 pages"));
+    EXPECT_EQ(run("--level 1"), "level 1: 4/24 pages\nexit 0\n");
+    EXPECT_THAT(run("--level 1 --resume"), PassesSaying("(5 starts), level 1: 4/24 pages"));
+    EXPECT_THAT(run("--level 1 --shuffle 1"), PassesSaying("4/24 pages"));
 }
 
 TEST_F(TinyGame, TheLevelSurvivesKills) {
     for (const char* seed : {"1", "2", "3"}) {
         const std::string said = run(std::string("--level 1 --kill ") + seed);
-        EXPECT_THAT(said, PassesSaying("4/4 pages"));
+        EXPECT_THAT(said, PassesSaying("4/24 pages"));
         EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr(" 0 inside a commit")));
     }
 }
@@ -83,7 +85,7 @@ TEST_F(TinyGame, ProgressThatIsNotSavedShowsOnlyWhenTheGameStops) {
     const std::string lock = "levels/01/s3_guizi1.yaml";
     const std::string saved = "open_guizi: {saveOpenInfoKey: hole, ";
     const std::string unsaved = "active: false\n    open_guizi: {";
-    EXPECT_THAT(runWith(lock, saved, unsaved, "--level 1"), PassesSaying("4/4"));
+    EXPECT_THAT(runWith(lock, saved, unsaved, "--level 1"), PassesSaying("4/24 pages"));
     EXPECT_THAT(runWith(lock, saved, unsaved, "--level 1 --resume"), FailsSaying("\"hole\" is hidden"));
 
     // The lever goes for good at the tap, while the page is marked only at the end of the dialogue.
@@ -99,11 +101,27 @@ children:
     active: false
     talkAction: {talkID: 1004, startTalk: true, OverChangeHelpPage: 2}
     children: [{name: click}])");
-    EXPECT_THAT(run("--level 1 --resume"), PassesSaying("4/4"));
+    EXPECT_THAT(run("--level 1 --resume"), PassesSaying("4/24 pages"));
     std::string said;
     for (int seed = 1; seed <= 10 && !said.ends_with("exit 1\n"); ++seed)
         said = run(fmt::format("--level 1 --kill {}", seed));
     EXPECT_THAT(said, FailsSaying("page 2: it is not marked"));
+}
+
+TEST_F(TinyGame, RunsAsManyAtATimeAsItHasCoresToRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++core) {
+        if (CPU_ISSET(core, &all)) CPU_SET(core, &two);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const std::string onTwo = run("--puzzles");
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_THAT(onTwo, PassesSaying(fmt::format("1/1 passed, {} at a time", CPU_COUNT(&two))));
+    EXPECT_THAT(run("--puzzles -j 5"), PassesSaying("1/1 passed, 5 at a time"));
+    EXPECT_THAT(run("--puzzles -j 0"), FailsSaying("-j needs at least 1"));
 }
 
 TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {
@@ -188,7 +206,7 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
 )";
     write(walkthrough, "draft: true\n" + pages);
     for (const char* kind : {"", "--resume", "--shuffle 1", "--kill 1"}) {
-        EXPECT_THAT(run(fmt::format("--level 1 {}", kind)), PassesSaying("level 1: 3/")) << kind;
+        EXPECT_THAT(run(fmt::format("--level 1 {}", kind)), PassesSaying("level 1: 3/24 pages")) << kind;
     }
     EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
 
@@ -227,7 +245,7 @@ TEST_F(TinyGame, ADraftIsMissingForAPlayer) {
     write("enter.play", "enter 5\nexpect shown missing/home\n");
 
     EXPECT_THAT(run("--script enter.play"), PassesSaying(""));
-    EXPECT_THAT(run("--level 5"), PassesSaying("level 5: 1/"));
+    EXPECT_THAT(run("--level 5"), PassesSaying("level 5: 1/23 pages"));
 }
 
 TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {

@@ -9,6 +9,7 @@
 #include "playtest/levels/story_run.h"
 #include "playtest/levels/walkthrough.h"
 #include "playtest/puzzles/puzzle_runs.h"
+#include "playtest/run/supervisor.h"
 #include "playtest/screens/screen_runs.h"
 #include "playtest/script/script.h"
 
@@ -40,6 +41,7 @@ constexpr const char* usage = R"(Usage: playtest TASK... [options]        The ma
   --resources DIR      lay these baked resources over the game's
   --assets DIR         read puzzle scripts and walkthroughs from there
   --verbose            show every step and all that the game logs
+  -j N                 runs of --levels and --puzzles at a time (default: the cores this may use)
 )";
 
 bool print(std::string_view text) {
@@ -68,6 +70,7 @@ public:
         setup_.resourceRoots = {besideExecutable("resources")};
         setup_.assetsFolder = assetsBehind(setup_.resourceRoots[0]);
         setup_.shotsFolder = besideExecutable("shots");
+        setup_.runsAtATime = usableCores();
         while (!line_.atEnd()) {
             if (!takeTask() && !takeLevelOption() && !takeOption()) line_.rejectNext();
         }
@@ -122,6 +125,7 @@ private:
         if (line_.take("--resources")) return set(setup_.resourceRoots.emplace_back(), line_.text());
         if (line_.take("--assets")) return set(setup_.assetsFolder, line_.text());
         if (line_.take("--verbose")) return set(setup_.verbose, true);
+        if (line_.take("-j")) return set(setup_.runsAtATime, positive(line_.number()));
         if (!line_.take("--shots")) return false;
         if (line_.hasValue()) setup_.shotsFolder = line_.text();
         return set(setup_.wantsShots, true);
@@ -145,6 +149,10 @@ private:
         const std::string name = line_.text();
         if (name != "en" && name != "zh" && name != "ja") fail("--lang takes en, zh or ja");
         return languageOfLocale(name);
+    }
+    int positive(int number) const {
+        if (number < 1) fail("-j needs at least 1");
+        return number;
     }
     List<std::string> words() {
         List<std::string> taken;

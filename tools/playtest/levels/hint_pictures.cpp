@@ -157,7 +157,7 @@ bool makeHintPictures(const List<int>& levels, const Setup& setup) {
         if (levels.empty() && readResourceFile(folderOf(setup, level) + "/stamp") == stamp) continue;
         jobs.push_back([&setup, level, stamp] { return photographLevel(setup, level, stamp); });
     }
-    const int failed = runInParallel(jobs);
+    const int failed = runInParallel(jobs, setup.runsAtATime);
     writeIndex(setup);
     return failed == 0;
 }

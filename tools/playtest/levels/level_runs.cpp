@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/game/game_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "playtest/game/monkey.h"
@@ -94,8 +95,10 @@ bool playThrough(const Walkthrough& walkthrough, const LevelRun& run, const Setu
                              progress->kills.inCommits);
     }
     if (run.resume) notes += fmt::format("resume ({} starts), ", progress->starts);
-    fmt::print("{}level {}: {}/{} pages{}\n", notes, run.level, progress->pagesDone, order.size(),
-               passed ? "" : ", FAILED");
+    // Against the level's own count, so that what a draft still lacks shows.
+    const int count = GameManager::pageCountOf(run.level);
+    fmt::print("{}level {}: {}/{} pages{}\n", notes, run.level, progress->pagesDone,
+               count > 0 ? count : order.size(), passed ? "" : ", FAILED");
     return passed;
 }
 
@@ -164,8 +167,9 @@ bool proveLevels(List<int> levels, const Setup& setup) {
             add({.level = level, .monkeyTaps = 5000}, seed);
         }
     }
-    const int failed = runInParallel(jobs);
-    fmt::print("levels: {}/{} runs passed\n", jobs.size() - failed, jobs.size());
+    const int failed = runInParallel(jobs, setup.runsAtATime);
+    fmt::print("levels: {}/{} runs passed, {} at a time\n", jobs.size() - failed, jobs.size(),
+               setup.runsAtATime);
     return failed == 0;
 }
 

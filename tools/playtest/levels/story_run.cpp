@@ -49,7 +49,8 @@ bool playStory(const Setup& setup) {
         }
         return Outcome::Finished;
     });
-    fmt::print("story: {}/{} levels in one run{}\n", *levelsPassed, levels.size(), passed ? "" : ", FAILED");
+    fmt::print("story: {}/{} levels in one run{}\n", *levelsPassed, levels.size() - drafts.size(),
+               passed ? "" : ", FAILED");
     return passed;
 }
 

@@ -51,6 +51,13 @@ Script stepsOf(const Data& record) {
     return steps;
 }
 
+Data topOf(const Setup& setup, int level) {
+    const std::string path = fileOf(setup, level);
+    const std::optional<std::string> text = readResourceFile(path);
+    if (!text) fail("cannot read {}", path);
+    return Data::parse(*text, path);
+}
+
 bool isDraft(const Data& top) {
     const Data* draft = top.member("draft");
     return draft && draft->asBool();
@@ -71,10 +78,7 @@ Page pageOf(const Data& record, int number) {
 }  // namespace
 
 Walkthrough Walkthrough::read(const Setup& setup, int level) {
-    const std::string path = fileOf(setup, level);
-    const std::optional<std::string> text = readResourceFile(path);
-    if (!text) fail("cannot read {}", path);
-    const Data top = Data::parse(*text, path);
+    const Data top = topOf(setup, level);
     allowOnly(top, {"draft", "pages", "ways", "exit"});
 
     Walkthrough walkthrough{.level = level, .draft = isDraft(top)};
@@ -126,10 +130,7 @@ List<int> levelsWithWalkthrough(const Setup& setup) {
 List<int> draftLevels(const Setup& setup) {
     List<int> drafts;
     for (const int level : levelsWithWalkthrough(setup)) {
-        const std::string path = fileOf(setup, level);
-        const std::optional<std::string> text = readResourceFile(path);
-        if (!text) fail("cannot read {}", path);
-        if (isDraft(Data::parse(*text, path))) drafts.push_back(level);
+        if (isDraft(topOf(setup, level))) drafts.push_back(level);
     }
     return drafts;
 }

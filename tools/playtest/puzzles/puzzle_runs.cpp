@@ -147,8 +147,8 @@ bool playPuzzles(const List<std::string>& names, const Setup& setup) {
     for (const std::string& name : chosen) {
         jobs.push_back([&setup, name] { return Trial(PuzzleScript::read(setup, name), setup).run(); });
     }
-    const int failed = runInParallel(jobs);
-    fmt::print("puzzles: {}/{} passed\n", jobs.size() - failed, jobs.size());
+    const int failed = runInParallel(jobs, setup.runsAtATime);
+    fmt::print("puzzles: {}/{} passed, {} at a time\n", jobs.size() - failed, jobs.size(), setup.runsAtATime);
     return failed == 0;
 }
 

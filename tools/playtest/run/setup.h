@@ -20,6 +20,7 @@ struct Setup {
     WindowSize size;
     bool verbose = false;
     bool audible = false;  ///< Sounds are really loaded and played.
+    int runsAtATime = 1;   ///< For a task of several runs.
     /// Draft levels to play: for a player they are missing, as the bake leaves them.
     List<int> drafts;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -120,8 +121,7 @@ void killThisProcess() {
     std::abort();
 }
 
-int runInParallel(const List<Job>& jobs) {
-    const int width = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+int runInParallel(const List<Job>& jobs, int width) {
     int failed = 0;
     for (int started = 0, ended = 0; ended < jobs.size();) {
         if (started < jobs.size() && started - ended < width) {
@@ -133,6 +133,14 @@ int runInParallel(const List<Job>& jobs) {
         }
     }
     return failed;
+}
+
+int usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) {
+        return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }
+    return std::max(1, CPU_COUNT(&cores));
 }
 
 void* mapSharedMemory(std::size_t size) {

@@ -24,8 +24,10 @@ bool supervise(const std::string& name, Setup setup, const std::function<Outcome
 
 using Job = std::function<bool()>;
 
-/// Each in a process of its own, as many at a time as there are cores. Returns how many failed.
-int runInParallel(const List<Job>& jobs);
+/// Each in a process of its own, so many at a time. Returns how many failed.
+int runInParallel(const List<Job>& jobs, int width);
+/// Those of the machine that this process may run on.
+int usableCores();
 
 void* mapSharedMemory(std::size_t size);
 void unmapSharedMemory(void* memory, std::size_t size);
