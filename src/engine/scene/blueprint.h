@@ -18,6 +18,7 @@ struct Blueprint {
     Data properties{Data::Kind::Record};
     Data components{Data::Kind::Record};
     std::vector<Blueprint> children;
+    std::vector<Blueprint> beside;  ///< What its template adds next to it, among the children of its parent.
 
     Vec2 offset;              ///< From its place in a repeat.
     std::string slot;         ///< Where the children go that a user of this template adds.

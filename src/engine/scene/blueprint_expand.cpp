@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -72,18 +74,31 @@ public:
         stamp(data, scope);
 
         Variables variables;
-        if (const Data* params = data.member("params")) {
-            for (const Data& param : params->asRecord()) variables.set(param.key, param);
-        }
+        variables.set("picture", pictureOfUser(use));
+        const Data* params = data.member("params");
         for (const Data& given : with.asRecord()) {
-            if (!variables.has(given.key))
+            if (!params || !params->member(given.key))
                 given.reject(fmt::format("{} has no parameter \"{}\"", name, given.key));
             variables.set(given.key, given);
         }
-        for (const char* key : {"params", "as", "partial"}) erase(data, key);
+        if (params) {
+            for (const Data& param : params->asRecord()) {
+                if (variables.has(param.key)) continue;
+                // A default that names a parameter left null is null too.
+                variables.set(param.key, variables.namesNull(param) ? Data{} : variables.applied(param).value_or(Data{}));
+            }
+        }
+        const std::optional<Data> beside =
+            data.member("beside") ? std::optional(*data.member("beside")) : std::nullopt;
+        for (const char* key : {"params", "as", "partial", "beside"}) erase(data, key);
 
         open_.push_back(name);
         Blueprint root = object(data, variables);
+        if (beside) {
+            Blueprint neighbours;
+            for (const Data& neighbour : beside->asList()) addRepeated(neighbours, neighbour, variables);
+            for (Blueprint& neighbour : neighbours.children) root.beside.push_back(std::move(neighbour));
+        }
         open_.pop_back();
         root.name = value(data, "name", variables).value_or(Data{}).asText();
         root.rootOf.push_back(scope);
@@ -91,6 +106,17 @@ public:
     }
 
 private:
+    /// The picture named like the file that uses the template, as "./s2_guizi2", or null where there is none.
+    static Data pictureOfUser(const Data& use) {
+        if (!use.file) return {};
+        Data own = use;
+        own.key.clear();
+        const std::string file = lastStep(*use.file);
+        own.text = "./" + file.substr(0, file.rfind('.'));
+        if (!resources().sprite(resourceNameOf(own))) return {};
+        return own;
+    }
+
     static std::optional<Data> value(const Data& record, std::string_view key, const Variables& variables) {
         const Data* written = record.member(key);
         return written ? variables.applied(*written) : std::nullopt;
@@ -209,7 +235,9 @@ private:
         Blueprint child = object(data, variables);
         if (!path.empty()) child.name = lastStep(path);
         child.offset = offset;
+        std::vector<Blueprint> beside = std::exchange(child.beside, {});
         if (inherited) {
+            if (!beside.empty()) data.reject("a child that replaces another cannot bring its template's neighbours");
             *inherited = std::move(child);
             return;
         }
@@ -225,7 +253,9 @@ private:
             if (place == home->children.end())
                 before->reject(fmt::format("there is no \"{}\" here", before->text));
         }
-        home->children.insert(place, std::move(child));
+        place = home->children.insert(place, std::move(child));
+        home->children.insert(std::next(place), std::make_move_iterator(beside.begin()),
+                              std::make_move_iterator(beside.end()));
     }
 
     std::map<std::string, Data> parsed_;

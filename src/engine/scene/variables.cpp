@@ -1,5 +1,6 @@
 #include "engine/scene/variables.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/core.h>
@@ -18,15 +19,42 @@ std::string takeName(std::string_view& text) {
     return name;
 }
 
+bool isOneName(const Data& value) {
+    if (value.kind != Data::Kind::Text || !value.text.starts_with('$') || value.text.starts_with("$$")) return false;
+    std::string_view rest = std::string_view(value.text).substr(1);
+    return !takeName(rest).empty() && rest.empty();
+}
+
 }  // namespace
 
 std::optional<Data> Variables::applied(const Data& value) const {
     if (value.kind == Data::Kind::Text) return appliedToText(value);
     Data result{value.kind, value.key, {}, {}, value.file, value.line, value.scope};
     for (const Data& item : value.items) {
-        if (auto done = applied(item)) result.items.push_back(std::move(*done));
+        auto done = applied(item);
+        if (!done) continue;
+        if (value.kind == Data::Kind::List && done->kind == Data::Kind::List && isOneName(item)) {
+            for (Data& entry : done->items) result.items.push_back(std::move(entry));
+        } else {
+            result.items.push_back(std::move(*done));
+        }
     }
     return result;
+}
+
+bool Variables::namesNull(const Data& value) const {
+    if (value.kind != Data::Kind::Text) return std::ranges::any_of(value.items, [this](const Data& item) { return namesNull(item); });
+    std::string_view rest = value.text;
+    for (size_t sign; (sign = rest.find('$')) != rest.npos;) {
+        rest.remove_prefix(sign + 1);
+        if (rest.starts_with('$')) {
+            rest.remove_prefix(1);
+            continue;
+        }
+        const auto found = values_.find(takeName(rest));
+        if (found != values_.end() && found->second.isNull()) return true;
+    }
+    return false;
 }
 
 std::optional<Data> Variables::appliedToText(const Data& value) const {

@@ -16,7 +16,10 @@ public:
 
     /// The value with every `$name` and `$(name)` replaced. Nothing when it is just the name of a
     /// parameter that was not given; inside a list or a record such an entry is left out.
+    /// A list entry that is just the name of a list parameter gives the list's entries in its place.
     std::optional<Data> applied(const Data& value) const;
+    /// Whether the value names a parameter that is null, anywhere in it.
+    bool namesNull(const Data& value) const;
 
 private:
     std::optional<Data> appliedToText(const Data& value) const;

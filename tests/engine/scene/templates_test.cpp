@@ -132,6 +132,49 @@ children:
     EXPECT_TRUE(top.find("other/spare"));
 }
 
+TEST_F(SceneData, ADefaultMayNameAnotherParameterOrThePictureOfTheUsersFile) {
+    resources().addSprite("deck/hold", {10, 10});
+    resources().addSprite("deck/plain", {10, 10});
+    resources().addTemplate("deck/frame", R"(
+params: {art: $picture, level: null, task: task_$level, label: null}
+Cargo: {label: $task, picture: $art})");
+    resources().addTemplate("deck/hold", "use: deck/frame\nwith: {level: 05}");
+    resources().addTemplate("deck/bare", "use: deck/frame\nwith: {level: 12, task: mine}");
+    resources().addTemplate("deck/plain", "use: deck/frame\nwith: {level: 1, art: null}");
+
+    const auto hold = templates().build("deck/hold");
+    const auto bare = templates().build("deck/bare");
+    const auto plain = templates().build("deck/plain");
+    EXPECT_EQ(hold->get<Cargo>()->label, "task_05");
+    ASSERT_TRUE(hold->get<Cargo>()->picture);
+    EXPECT_EQ(hold->get<Cargo>()->picture->name(), "hold");
+    EXPECT_EQ(bare->get<Cargo>()->label, "mine");
+    EXPECT_FALSE(bare->get<Cargo>()->picture);
+    EXPECT_FALSE(plain->get<Cargo>()->picture);
+    resources().addTemplate("faulty", "use: deck/frame\nwith: {picture: deck/hold}");
+    EXPECT_THAT([] { templates().build("faulty"); }, ThrowsMessage<Error>(HasSubstr("no parameter \"picture\"")));
+}
+
+TEST_F(SceneData, ATemplateMayPutNeighboursBesideItsUserAndSpliceAListIntoAList) {
+    resources().addTemplate("deck/sealed", R"(
+params: {leaves: null, also: null, spot: {where: ../$leaves}}
+Cargo: {stowage: [$spot, $also]}
+beside:
+  - {name: $leaves, if: $leaves, Cargo: {label: left}})");
+    Object& top = spawn(R"(
+children:
+  - {name: first, use: deck/sealed, with: {leaves: seal, also: [{where: ../last}, {where: ../first}]}}
+  - {name: last, use: deck/sealed})");
+
+    EXPECT_THAT(childNames(top), ElementsAre("first", "seal", "last"));
+    EXPECT_EQ(top.find("seal")->get<Cargo>()->label, "left");
+    const List<Stowage>& stowage = top.find("first")->get<Cargo>()->stowage;
+    ASSERT_EQ(stowage.size(), 3);
+    EXPECT_TRUE(stowage[0].where == top.find("seal"));
+    EXPECT_TRUE(stowage[1].where == top.find("last"));
+    EXPECT_TRUE(top.find("last")->get<Cargo>()->stowage.empty());
+}
+
 TEST_F(SceneData, RepeatsAndDrawnPlacesLandWhereTheyAreMeant) {
     resources().addSprite("room/key", {20, 10}, {-100, 50});
     Object& top = spawn(R"(
