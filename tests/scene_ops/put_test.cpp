@@ -133,6 +133,30 @@ TEST_F(Put, OneCutOffInAViewFindsTheBarFilledWhenItCompletes) {
     EXPECT_EQ(bar(), "prize");
 }
 
+TEST_F(Put, WhatOneLeavesStaysShownOnceItHasHiddenItself) {
+    openCloseUp(R"(
+      - name: lock
+        use: ui/put
+        with: {key: lock, item: key, box: [500, 250, 100, 100], hide: true, opens: ../next,
+               leaves: unlocked, leavesKey: lock_open, leavesSound: unlock}
+      - {name: next, active: false}
+    )");
+    EXPECT_FALSE(isShown("unlocked"));
+    give("key");
+    forgetSounds();
+    use("key", "lock/click");
+    wait(1.5);
+    EXPECT_TRUE(isShown("unlocked"));
+    EXPECT_TRUE(isShown("next"));
+    EXPECT_FALSE(isShown("lock"));
+    EXPECT_TRUE(heard("music/unlock"));
+
+    restartGame();
+    EXPECT_TRUE(isShown("unlocked"));
+    EXPECT_FALSE(isShown("lock"));
+    EXPECT_TRUE(SQLManager::GetOPState("lock_open", 1, 1, false));
+}
+
 TEST_F(Put, CompletesBehindAClosedCloseUp) {
     openPut("putItem_op", "key", "putFlyAnim: true, animPut: true");
     give("key");
