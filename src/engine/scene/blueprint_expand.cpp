@@ -85,7 +85,9 @@ public:
             for (const Data& param : params->asRecord()) {
                 if (variables.has(param.key)) continue;
                 // A default that names a parameter left null is null too.
-                variables.set(param.key, variables.namesNull(param) ? Data{} : variables.applied(param).value_or(Data{}));
+                variables.set(param.key, variables.namesNull(param)
+                                             ? Data{}
+                                             : variables.applied(param).value_or(Data{}));
             }
         }
         const std::optional<Data> beside =
@@ -237,7 +239,8 @@ private:
         child.offset = offset;
         std::vector<Blueprint> beside = std::exchange(child.beside, {});
         if (inherited) {
-            if (!beside.empty()) data.reject("a child that replaces another cannot bring its template's neighbours");
+            if (!beside.empty())
+                data.reject("a child that replaces another cannot bring its template's neighbours");
             *inherited = std::move(child);
             return;
         }

@@ -20,7 +20,8 @@ std::string takeName(std::string_view& text) {
 }
 
 bool isOneName(const Data& value) {
-    if (value.kind != Data::Kind::Text || !value.text.starts_with('$') || value.text.starts_with("$$")) return false;
+    if (value.kind != Data::Kind::Text || !value.text.starts_with('$') || value.text.starts_with("$$"))
+        return false;
     std::string_view rest = std::string_view(value.text).substr(1);
     return !takeName(rest).empty() && rest.empty();
 }
@@ -43,7 +44,8 @@ std::optional<Data> Variables::applied(const Data& value) const {
 }
 
 bool Variables::namesNull(const Data& value) const {
-    if (value.kind != Data::Kind::Text) return std::ranges::any_of(value.items, [this](const Data& item) { return namesNull(item); });
+    if (value.kind != Data::Kind::Text)
+        return std::ranges::any_of(value.items, [this](const Data& item) { return namesNull(item); });
     std::string_view rest = value.text;
     for (size_t sign; (sign = rest.find('$')) != rest.npos;) {
         rest.remove_prefix(sign + 1);

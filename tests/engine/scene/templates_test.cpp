@@ -152,7 +152,8 @@ Cargo: {label: $task, picture: $art})");
     EXPECT_FALSE(bare->get<Cargo>()->picture);
     EXPECT_FALSE(plain->get<Cargo>()->picture);
     resources().addTemplate("faulty", "use: deck/frame\nwith: {picture: deck/hold}");
-    EXPECT_THAT([] { templates().build("faulty"); }, ThrowsMessage<Error>(HasSubstr("no parameter \"picture\"")));
+    EXPECT_THAT([] { templates().build("faulty"); },
+                ThrowsMessage<Error>(HasSubstr("no parameter \"picture\"")));
 }
 
 TEST_F(SceneData, ATemplateMayPutNeighboursBesideItsUserAndSpliceAListIntoAList) {
