@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "engine/base/strings.h"
+#include "engine/resources/resources.h"
 #include "playtest/tool_test.h"
 
 namespace sb {
@@ -56,6 +60,37 @@ TEST_F(Scripts, TheContentCheckReportsEveryFaultButSkipsPartialTemplates) {
     EXPECT_THAT(said, FailsSaying("a.yaml:2"));
     EXPECT_THAT(said, FailsSaying("\"far too long\" does not fit"));
     EXPECT_THAT(said, ::testing::Not(FailsSaying("no/such/picture")));
+}
+
+TEST_F(Scripts, TheContentCheckNamesThePartsThatNoLevelUses) {
+    // The game's levels are blanked out. A close-up of level 5 uses a template that records a book as seen;
+    // a template that no level uses shows things for it.
+    std::string index = "template\tpuzzles/seen\tseen.yaml\ntemplate\tpuzzles/shown\tshown.yaml\n";
+    for (const std::string& name :
+         Resources(List<std::string>{gameResourceRoot}).names(ResourceKind::Template)) {
+        if (name.starts_with("levels/")) index += fmt::format("template\t{}\tblank.yaml\n", name);
+    }
+    write("blank.yaml", "partial: true");
+    write("seen.yaml", "lookBoos4: {}");
+    write("shown.yaml", "checkHasbook4: {}");
+    std::filesystem::create_directories(folder.path() / "levels/05");
+    write("levels/05/s1_guizi1.yaml", "children: [{name: puzzle, use: puzzles/seen}]");
+    const auto unused = [&](const std::string& levels) {
+        write("index.tsv", index + levels);
+        const std::string said = playtest("--check --resources .");
+        const std::size_t start = said.find("notice: ");
+        EXPECT_NE(start, std::string::npos) << said;
+        return start == std::string::npos ? "" : said.substr(start, said.find('\n', start) - start);
+    };
+    const std::string before = unused("");
+    const std::string after = unused("template\tlevels/05/s1_guizi1\tlevels/05/s1_guizi1.yaml\n");
+    EXPECT_THAT(before, ::testing::HasSubstr(" lookBoos4,"));
+    EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr(" lookBoos4,")));
+    EXPECT_THAT(after, ::testing::HasSubstr(" checkHasbook4,"));
+    // A class of the screens is no part of a level.
+    EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr("talkAction")));
+    const auto count = [](const std::string& notice) { return parseInt(split(notice, ' ')[1]).value_or(0); };
+    EXPECT_EQ(count(after), count(before) - 1);
 }
 
 }  // namespace

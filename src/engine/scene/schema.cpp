@@ -22,11 +22,12 @@ Registry& registry() {
 }  // namespace
 
 ComponentType& ComponentType::enrol(std::string_view name, const std::type_info& type, Factory factory,
-                                    bool (*isInstance)(const Entity&)) {
+                                    bool (*isInstance)(const Entity&), std::string_view source) {
     const auto [entry, isNew] = registry().byName.try_emplace(std::string(name));
     if (!isNew) fail("two component classes are named {}", name);
     ComponentType& enrolled = entry->second;
     enrolled.name_ = name;
+    enrolled.source_ = source;
     enrolled.factory_ = factory;
     enrolled.isInstance_ = isInstance;
     registry().byType[type] = &enrolled;

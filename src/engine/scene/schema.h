@@ -59,7 +59,7 @@ public:
 
     /// Without a factory the class is only a base of others.
     static ComponentType& enrol(std::string_view name, const std::type_info& type, Factory factory,
-                                bool (*isInstance)(const Entity&));
+                                bool (*isInstance)(const Entity&), std::string_view source);
     /// Null when no such class can be created.
     static const ComponentType* named(std::string_view name);
     static const ComponentType& of(const std::type_info& type);
@@ -67,6 +67,8 @@ public:
     static List<std::string> names();
 
     const std::string& name() const { return name_; }
+    /// The source file that registers the class, as the compiler was given it.
+    const std::string& source() const { return source_; }
     std::unique_ptr<Component> create() const;
 
     const Field<Component>* field(std::string_view name) const;
@@ -85,6 +87,7 @@ private:
     const List<const ComponentType*>& lineage() const;
 
     std::string name_;
+    std::string source_;
     Factory factory_ = nullptr;
     bool (*isInstance_)(const Entity&) = nullptr;
     std::vector<std::unique_ptr<Field<Component>>> fields_;
@@ -214,10 +217,10 @@ void relink(T& record, const Counterparts& counterparts) {
 }
 
 template <class T, bool creatable>
-bool enrolComponent(std::string_view name) {
+bool enrolComponent(std::string_view name, std::string_view source) {
     ComponentType::Factory factory = nullptr;
     if constexpr (creatable) factory = [] { return std::unique_ptr<Component>(new T); };
-    Schema<T> schema(ComponentType::enrol(name, typeid(T), factory, &isA<T>));
+    Schema<T> schema(ComponentType::enrol(name, typeid(T), factory, &isA<T>, source));
     if constexpr (requires { T::describe(schema); }) T::describe(schema);
     return true;
 }
@@ -227,8 +230,8 @@ bool enrolComponent(std::string_view name) {
 /// Registers a component class under its own name. Once, in a source file.
 #define SB_COMPONENT(Class) SB_COMPONENT_AS(Class, #Class)
 #define SB_COMPONENT_AS(Class, name) \
-    [[maybe_unused]] static const bool enrolled##Class = ::sb::enrolComponent<Class, true>(name)
+    [[maybe_unused]] static const bool enrolled##Class = ::sb::enrolComponent<Class, true>(name, __FILE__)
 
 /// Registers a base class, so that what it describes holds for every class derived from it.
 #define SB_COMPONENT_BASE(Class) \
-    [[maybe_unused]] static const bool enrolled##Class = ::sb::enrolComponent<Class, false>(#Class)
+    [[maybe_unused]] static const bool enrolled##Class = ::sb::enrolComponent<Class, false>(#Class, __FILE__)

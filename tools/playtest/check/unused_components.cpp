@@ -1,0 +1,39 @@
+// Lists the operations, mini-games and puzzles that no level's data uses yet. It is a notice and not a fault:
+// the list shrinks as the levels are written.
+
+#include "engine/base/strings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+#include "playtest/check/content_check.h"
+
+namespace sb {
+namespace {
+
+/// The folders of the game's own parts, which levels are made of.
+bool isLevelPart(const ComponentType& type) {
+    for (const char* folder : {"src/scene_ops/", "src/minigames/", "src/puzzles/"}) {
+        if (type.source().find(folder) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void listUnusedComponents(const Content& content, Findings&) {
+    // A template that a level uses, through `use:`, is built into it.
+    std::set<std::string> used;
+    for (const BuiltTemplate& built : content.templates) {
+        if (built.level() == 0) continue;
+        for (const Component& component : built.top->getAllBelow<Component>())
+            used.insert(component.type().name());
+    }
+    List<std::string> unused;
+    for (const std::string& name : ComponentType::names()) {
+        if (isLevelPart(*ComponentType::named(name)) && !used.contains(name)) unused.push_back(name);
+    }
+    fmt::print("notice: {} components of src/scene_ops, src/minigames and src/puzzles are in no level: {}\n",
+               unused.size(), join(unused, ", "));
+}
+
+const AddRule added(listUnusedComponents);
+
+}  // namespace
+}  // namespace sb
