@@ -78,9 +78,11 @@ TEST_F(Scripts, TheContentCheckNamesThePartsThatNoLevelUses) {
     const auto unused = [&](const std::string& levels) {
         write("index.tsv", index + levels);
         const std::string said = playtest("--check --resources .");
-        const std::size_t start = said.find("notice: ");
-        EXPECT_NE(start, std::string::npos) << said;
-        return start == std::string::npos ? "" : said.substr(start, said.find('\n', start) - start);
+        const std::size_t end = said.find(" are in no level yet: ");
+        EXPECT_NE(end, std::string::npos) << said;
+        if (end == std::string::npos) return std::string();
+        const std::size_t start = said.rfind('\n', end) + 1;
+        return said.substr(start, said.find('\n', end) - start);
     };
     const std::string before = unused("");
     const std::string after = unused("template\tlevels/05/s1_guizi1\tlevels/05/s1_guizi1.yaml\n");
@@ -89,7 +91,7 @@ TEST_F(Scripts, TheContentCheckNamesThePartsThatNoLevelUses) {
     EXPECT_THAT(after, ::testing::HasSubstr(" checkHasbook4,"));
     // A class of the screens is no part of a level.
     EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr("talkAction")));
-    const auto count = [](const std::string& notice) { return parseInt(split(notice, ' ')[1]).value_or(0); };
+    const auto count = [](const std::string& notice) { return parseInt(split(notice, ' ')[0]).value_or(0); };
     EXPECT_EQ(count(after), count(before) - 1);
 }
 

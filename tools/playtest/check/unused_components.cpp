@@ -1,6 +1,8 @@
 // Lists the operations, mini-games and puzzles that no level's data uses yet. It is a notice and not a fault:
 // the list shrinks as the levels are written.
 
+#include <cstdio>
+
 #include "engine/base/strings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
@@ -29,8 +31,10 @@ void listUnusedComponents(const Content& content, Findings&) {
     for (const std::string& name : ComponentType::names()) {
         if (isLevelPart(*ComponentType::named(name)) && !used.contains(name)) unused.push_back(name);
     }
-    fmt::print("notice: {} components of src/scene_ops, src/minigames and src/puzzles are in no level: {}\n",
+    fmt::print("{} components of src/scene_ops, src/minigames and src/puzzles are in no level yet: {}\n",
                unused.size(), join(unused, ", "));
+    // Whole, before any finding on the other stream can cut into the long line.
+    std::fflush(stdout);
 }
 
 const AddRule added(listUnusedComponents);
