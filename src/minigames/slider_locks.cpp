@@ -137,6 +137,7 @@ public:
         schema.field("ansList", &pic_UP_Down_move::ansList);
         schema.field("targetPos", &pic_UP_Down_move::targetPos);
         schema.field("isX_Move", &pic_UP_Down_move::isX_Move);
+        schema.field("levelCount", &pic_UP_Down_move::levelCount);
     }
 
     void check(ContentReport& report) const override {
@@ -147,6 +148,7 @@ public:
 
 private:
     void onStart() override {
+        levelCount = targetPos.size();
         startAt(lockList);
         for (int i = 0; i < item_btn.size(); ++i) {
             NewEventInterface::AddOnEvent(item_btn[i], {this, [this, i] { Click(i); }});
@@ -157,7 +159,7 @@ private:
 
     void Click(int index) {
         if (isOpen) return;
-        sliders[index].step(targetPos.size());
+        sliders[index].step(levelCount);
         slide(index);
         audioManager::playButtonSound();
         openIfRight();
@@ -178,6 +180,7 @@ private:
     List<int> ansList;
     List<float> targetPos;
     bool isX_Move = false;
+    int levelCount = 0;  ///< Whatever scene data sets, the number of places once it starts.
 };
 
 /// Beads with three places each. A bead is the first child of its track.
