@@ -175,10 +175,12 @@ TEST_F(Dialogue, AFaultyChoiceIsLoggedAndStillCallsBackAndCloses) {
         GameManager::showSele(id, {&level(), [&](int answer) { chosen = answer; }}, count);
         runFrames();
         EXPECT_NE(takeErrors(), "");
+        const Handle<Object> panel = GameManager::GetInstance().SelePanelOBJ;
+        EXPECT_TRUE(panel && panel->find("info/1"));
         tap("info/1");
         wait(1);
         EXPECT_EQ(chosen, 1);
-        EXPECT_FALSE(isShown("info/1") || talking());
+        EXPECT_FALSE(isShown("info/1") || talking() || panel);
     }
 }
 

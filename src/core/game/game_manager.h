@@ -105,6 +105,7 @@ public:
     static void showTalk(int id, Callback<> over, const std::string& parentPath = "Canvas_talk/Root");
     /// The callback gets the chosen option, from 1.
     static void showSele(int id, Callback<int> chosen, int optionCount);
+    Handle<Object> SelePanelOBJ;  ///< The choice panel opened last.
     static void showTip(int id);
     static void showTip(int id, float seconds, Callback<> over);
     /// Dropped while another message is open.

@@ -61,7 +61,8 @@ void GameManager::openPendingTalk(int id, const std::string& parentPath) {
 }
 
 void GameManager::showSele(int id, Callback<int> chosen, int optionCount) {
-    const Handle<Object> panel = PanelManager::openOnLayer("Prefabs/public/selePanel", layer::talk);
+    const Handle<Object> panel = GetInstance().SelePanelOBJ =
+        PanelManager::openOnLayer("Prefabs/public/selePanel", layer::talk);
     if (auto* choice = receiverOn<ChoicePanel>(panel)) choice->showTalk(id, std::move(chosen), optionCount);
 }
 
