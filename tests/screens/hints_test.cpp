@@ -10,9 +10,11 @@ namespace {
 
 class Hints : public StoryTest {
 protected:
+    /// Page 13 has no picture yet.
     Hints() {
-        for (int page = 1; page <= 24; ++page)
-            resources().addSprite(fmt::format("help/1/{}", page), {1136, 640});
+        for (int page = 1; page <= 24; ++page) {
+            if (page != 13) resources().addSprite(fmt::format("help/1/{}", page), {1136, 640});
+        }
     }
 
     std::string counter() { return words("counter/Text"); }
@@ -69,6 +71,17 @@ TEST_F(Hints, TheListViewerOpensWhereItWasLeftWithinItsPages) {
         EXPECT_TRUE(showsPage(page)) << stored;
         tap("close");
     }
+}
+
+TEST_F(Hints, TheListViewerShowsAPageWithoutAPictureByItsOwnText) {
+    prefs().setInt("new_showPage_buy1", 12);
+    open("Button_buyhelp");
+    tap("next");
+    EXPECT_EQ(counter(), "13/24");
+    EXPECT_EQ(words("infoText"), readTipData::getInfo(1, 13));
+    EXPECT_FALSE(isShown("root/picture"));
+    tap("next");
+    EXPECT_TRUE(showsPage(14));
 }
 
 TEST_F(Hints, TheModalViewerRemembersItsPageAndKeepsTheLastPictureWhenOneIsMissing) {

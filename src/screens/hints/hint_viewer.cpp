@@ -68,11 +68,22 @@ void HintViewer::showPage(int position) {
 }
 
 void HintViewer::initPage(int level, int page) {
+    if (showPicture(level, page)) showText(level, page);
+}
+
+bool HintViewer::showPicture(int level, int page) {
     const SpriteRef picture = resources().sprite(fmt::format("help/{}/{}", level, page));
     // No error: the pictures are made by playing the game, which must therefore run without them.
-    if (!picture) return log::warning("没有找到资源");
+    if (!picture) {
+        log::warning("没有找到资源");
+        return false;
+    }
     item1->get<Image>()->sprite = picture;
     item1->show();
+    return true;
+}
+
+void HintViewer::showText(int level, int page) {
     pageInfoText->text = replaced(readTipData::getInfo(level, page), "\\n", "\n");
 }
 

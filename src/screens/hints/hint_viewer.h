@@ -24,7 +24,12 @@ protected:
     virtual int firstPosition() const;
     virtual int pageAt(int position) const { return position; }
     virtual void turnedTo(int /*position*/) {}
+    /// Leaves picture and text as they were when the page has no picture.
     virtual void initPage(int level, int page);
+    /// Whether the page has a picture.
+    bool showPicture(int level, int page);
+    void showText(int level, int page);
+    void hidePicture() { item1->hide(); }
 
     void onStart() override;
     void onDestroy() override;

@@ -91,6 +91,11 @@ private:
     int firstPosition() const override { return GetCurPage(); }
     int pageAt(int position) const override { return pages().empty() ? 0 : pages()[position - 1]; }
     void turnedTo(int position) override { changeCurPage(position); }
+    /// A page without a picture still gets its own text, and no other page's picture.
+    void initPage(int level, int page) override {
+        if (!showPicture(level, page)) hidePicture();
+        showText(level, page);
+    }
     /// The modal flag is none of this viewer's business.
     void onDestroy() override {}
 };
