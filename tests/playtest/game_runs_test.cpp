@@ -186,8 +186,19 @@ TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {
          "walkthrough.yaml:3: no operation marks"},
         {"s1_guizi1", "twine, ", "string, ", "\"string\" has no icon"},
         {"s3_inside", "size: 80", "size: [80, 63]", "80 x 63 is too small"},
-        {"scene1", "at: [200, 0]", "at: [500, 0]", "btn_2: it lies under the HUD"},
+        {"scene1", "at: [200, 0]", "at: [500, 0]", "scene1.yaml:7: scene1/btn_2: it reaches under the HUD"},
+        {"scene1", "at: [200, 0]", "at: [420, 0]", "btn_2: it reaches under the HUD"},
+        {"s3_inside", "color: \"#aa4444\"}",
+         "color: \"#aa4444\"}, {name: knob, box: [0, 260, 90, 90], Hotspot: {}, Button: {}}",
+         "knob: it reaches under the HUD"},
         {"scene2", "scene1, scene3", "scene1, scene9", "opens \"scene9\""},
+        {"s1_guizi2", "{name: catch, at: [-200, 0], size: 80,",
+         "{name: aside, use: ui/aside, with: {id: 1, box: [300, 300, 90, 40]}}\n  - {name: catch, at: [-200, "
+         "0], size: 80,",
+         "aside: a hot-spot of 90 x 40 is too small"},
+        {"s1_guizi2", "open_guizi: {", "open_guizi: {guiziPath: openGuiziRoot/7, ",
+         "s1_guizi2.yaml:4: s1_guizi2/root/lever: inView or guiziPath \"openGuiziRoot/7\" names nothing in "
+         "scene1"},
     };
     const std::string sound = run("--check");
     EXPECT_THAT(sound, FailsSaying("has 4 pages, not 24"));
@@ -256,6 +267,44 @@ TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {
     const std::string said = run("--check");
     EXPECT_THAT(said, FailsSaying("word\" does not fit"));
     EXPECT_THAT(said, FailsSaying("Data/talkInfo 2: no font has"));
+}
+
+TEST_F(TinyGame, TheCheckReportsEveryFaultOfATemplateAndBlamesNoPageForThem) {
+    const std::string inside = "levels/01/s3_inside.yaml";
+    const std::string fields =
+        runWith(inside, "open_guizi: {", "open_guizi: {twist: 1, turn: 2, ", "--check");
+    EXPECT_THAT(fields, FailsSaying("s3_inside.yaml:4: open_guizi has no field \"twist\""));
+    EXPECT_THAT(fields, FailsSaying("s3_inside.yaml:4: open_guizi has no field \"turn\""));
+    const std::string unbuilt = runWith(inside, "use: ui/closeup", "use: ui/nothing", "--check");
+    EXPECT_THAT(unbuilt, FailsSaying("there is no template \"ui/nothing\""));
+    for (const std::string& said : {fields, unbuilt})
+        EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("no operation marks")));
+}
+
+TEST_F(TinyGame, TheCheckFindsALastLineThatWrappingLeavesNearlyEmpty) {
+    write("tips.tsv", "text\tData/GameTip\ttips.json\ntemplate\tPrefabs/public/tipPanel\ttip.yaml\n");
+    // Ten ideographs fill a line.
+    write("tip.yaml",
+          "children: [{name: info, children: [{name: Text, size: [400, 200], Text: {size: 40}}]}]");
+    const struct {
+        const char *country, *text;
+        bool widowed;
+    } tips[] = {
+        {"中国", "一二三四五六七八九十一。", true},      {"日本", "一二三四五六七八九十一二三", false},
+        {"USA", "一二三四五六七八九十 lamp.", true},     {"USA", "一二三四五六七八九十 lamp is lit.", false},
+        {"USA", "一二三四五六七八九十 lantern.", false}, {"USA", "一二三四五六七八九十\\nlamp.", false},
+    };
+    List<std::string> rows;
+    for (int i = 0; i < std::ssize(tips); ++i) {
+        rows.push_back(fmt::format(R"({{"国家": "{}", "talkID": "{}", "info": "{}"}})", tips[i].country,
+                                   i + 1, tips[i].text));
+    }
+    write("tips.json", "[" + join(rows, ",") + "]");
+    const std::string said = run("--check");
+    for (int i = 0; i < std::ssize(tips); ++i) {
+        EXPECT_EQ(said.find(fmt::format("Data/GameTip {}: ", i + 1)) != said.npos, tips[i].widowed)
+            << tips[i].text;
+    }
 }
 
 TEST_F(TinyGame, APuzzleIsProvedOnItsBench) {

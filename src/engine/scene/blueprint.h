@@ -24,13 +24,15 @@ struct Blueprint {
     std::string slot;         ///< Where the children go that a user of this template adds.
     int writtenIn = 0;        ///< The scope of the file that made this object.
     std::vector<int> rootOf;  ///< The scopes whose files have this object as their top.
+    Data writtenAt;           ///< Empty; its file and line are where the object is named first.
 };
 
 // Every fault in these is an `Error` with the file and the line.
 
 Blueprint expandTemplate(const std::string& name);
-/// A dormant tree with all fields filled.
-std::unique_ptr<Object> buildObjects(const Blueprint& blueprint);
+/// A dormant tree with all fields filled. With `faults`, a fault is added there instead, and the tree is
+/// built without what it concerns.
+std::unique_ptr<Object> buildObjects(const Blueprint& blueprint, std::vector<std::string>* faults = nullptr);
 
 /// With "./" and "../" taken from the folder of the value's file.
 std::string resourceNameOf(const Data& value);

@@ -18,6 +18,8 @@ Rect boxOf(const Data& value) {
 
 class Builder {
 public:
+    explicit Builder(std::vector<std::string>* faults) : faults_(faults) {}
+
     std::unique_ptr<Object> build(const Blueprint& blueprint) {
         auto root = std::make_unique<Object>(blueprint.name);
         construct(*root, blueprint);
@@ -31,13 +33,15 @@ private:
             if (scope >= scopes_.size()) scopes_.resize(scope + 1);
             scopes_[scope] = object;
         }
-        place(object, blueprint);
+        attempt([&] { place(object, blueprint); });
         for (const Data& data : blueprint.components.items) {
-            // "Class#2" is a second component of that class.
-            const std::string name = data.key.substr(0, data.key.find('#'));
-            const ComponentType* type = ComponentType::named(name);
-            if (!type) data.reject(fmt::format("unknown class or key \"{}\"", name));
-            components_.emplace_back(&object.add(*type), &data);
+            attempt([&] {
+                // "Class#2" is a second component of that class.
+                const std::string name = data.key.substr(0, data.key.find('#'));
+                const ComponentType* type = ComponentType::named(name);
+                if (!type) data.reject(fmt::format("unknown class or key \"{}\"", name));
+                components_.emplace_back(&object.add(*type), &data);
+            });
         }
         for (const Blueprint& child : blueprint.children) construct(object.addChild(child.name), child);
     }
@@ -84,18 +88,36 @@ private:
         const ComponentType& type = component.type();
         const List<std::string> missing = type.findChildren(component);
         if (!missing.empty()) {
-            data.reject(fmt::format("{} needs the child \"{}\"", component.path(), join(missing, "\", \"")));
+            attempt([&] {
+                data.reject(
+                    fmt::format("{} needs the child \"{}\"", component.path(), join(missing, "\", \"")));
+            });
         }
         for (const Data& member : data.items) {
-            if (const Field<Component>* field = type.field(member.key)) {
-                field->read(component, {member, component.object(), scopes_});
-            } else if (member.key == "enabled") {
-                component.setEnabled(member.asBool());
-            } else {
-                member.reject(fmt::format("{} has no field \"{}\"", type.name(), member.key));
-            }
+            attempt([&] {
+                if (const Field<Component>* field = type.field(member.key)) {
+                    field->read(component, {member, component.object(), scopes_});
+                } else if (member.key == "enabled") {
+                    component.setEnabled(member.asBool());
+                } else {
+                    member.reject(fmt::format("{} has no field \"{}\"", type.name(), member.key));
+                }
+            });
         }
     }
+
+    /// Without a list of faults, the first one ends the build.
+    template <class Work>
+    void attempt(const Work& work) const {
+        if (!faults_) return work();
+        try {
+            work();
+        } catch (const Error& error) {
+            faults_->push_back(error.what());
+        }
+    }
+
+    std::vector<std::string>* faults_;
 
     FieldSource::Scopes scopes_;
     List<std::pair<int, Vec2>> rootsOnSheet_;
@@ -104,8 +126,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Object> buildObjects(const Blueprint& blueprint) {
-    return Builder().build(blueprint);
+std::unique_ptr<Object> buildObjects(const Blueprint& blueprint, std::vector<std::string>* faults) {
+    return Builder(faults).build(blueprint);
 }
 
 }  // namespace sb

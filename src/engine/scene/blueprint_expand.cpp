@@ -140,6 +140,7 @@ private:
             with->reject("\"with\" needs a \"use\"");
         }
         result.writtenIn = data.scope;
+        result.writtenAt = {Data::Kind::Null, {}, {}, {}, data.file, data.line, data.scope};
         apply(result, data, variables);
         return result;
     }

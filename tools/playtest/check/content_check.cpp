@@ -1,7 +1,10 @@
 #include "playtest/check/content_check.h"
 
+#include <map>
+
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
 #include "engine/scene/templates.h"
 #include "playtest/run/supervisor.h"
@@ -14,15 +17,39 @@ List<AddRule::Rule>& rules() {
     return all;
 }
 
-void buildTemplates(Content& content, Findings& findings) {
-    for (const std::string& name : resources().names(ResourceKind::Template)) {
-        findings.attempt("", [&] {
-            const std::optional<TemplateSource> source = resources().templateSource(name);
-            if (!source) fail("cannot read the template \"{}\"", name);
-            if (source->name != name || templates().isPartial(name)) return;
-            content.templates.push_back({name, source->file, templates().build(name)});
-        });
+/// Where each object of the tree is first named, by its path.
+void notePlaces(const Blueprint& blueprint, const std::string& path, std::map<std::string, Data>& places) {
+    places.emplace(path, blueprint.writtenAt);
+    for (const Blueprint& child : blueprint.children) notePlaces(child, path + "/" + child.name, places);
+}
+
+/// Builds it as far as it goes, with a finding for each fault on the way. One that cannot be built at all
+/// is kept in `unbuilt`, so that no rule blames its level for what it would have held.
+void buildTemplate(const std::string& name, Content& content, Findings& findings) {
+    const std::optional<TemplateSource> source = resources().templateSource(name);
+    if (!source) fail("cannot read the template \"{}\"", name);
+    if (source->name != name || templates().isPartial(name)) return;
+    BuiltTemplate built{name, source->file};
+    std::vector<std::string> faults;
+    try {
+        Blueprint blueprint = expandTemplate(name);
+        if (blueprint.name.empty()) blueprint.name = name.substr(name.rfind('/') + 1);
+        built.top = buildObjects(blueprint, &faults);
+        notePlaces(blueprint, blueprint.name, built.places);
+    } catch (const Error& error) {
+        faults.push_back(error.what());
     }
+    for (const std::string& fault : faults) findings.add("", fault);
+    if (built.top) {
+        content.templates.push_back(std::move(built));
+    } else {
+        content.unbuilt.push_back(name);
+    }
+}
+
+void buildTemplates(Content& content, Findings& findings) {
+    for (const std::string& name : resources().names(ResourceKind::Template))
+        findings.attempt("", [&] { buildTemplate(name, content, findings); });
 }
 
 void askComponents(const Content& content, Findings& findings) {
@@ -57,11 +84,21 @@ void Findings::ask(const Component& component, const std::string& where) {
 }
 
 int BuiltTemplate::level() const {
-    return name.starts_with("levels/") ? parseInt(split(name, '/')[1]).value_or(0) : 0;
+    return Content::levelOf(name);
 }
 
 std::string BuiltTemplate::placeOf(const Object& object) const {
+    // An object that a used template makes is told by the line that uses it.
+    for (const Object* named = &object; named; named = named->parent() ? &*named->parent() : nullptr) {
+        const auto place = places.find(named->path());
+        if (place != places.end() && place->second.file && *place->second.file == file)
+            return fmt::format("{}:{}: {}", file, place->second.line, object.path());
+    }
     return file + ": " + object.path();
+}
+
+int Content::levelOf(const std::string& templateName) {
+    return templateName.starts_with("levels/") ? parseInt(split(templateName, '/')[1]).value_or(0) : 0;
 }
 
 AddRule::AddRule(Rule rule) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
+#include "engine/data/data.h"
 #include "engine/scene/object.h"
 #include "playtest/run/setup.h"
 
@@ -28,6 +30,8 @@ struct BuiltTemplate {
     std::string name;
     std::string file;
     std::unique_ptr<Object> top;
+    /// Where each object is first named, by its path; the line of a record with no value of its own.
+    std::map<std::string, Data> places;
 
     /// The level whose folder it lies in, or 0.
     int level() const;
@@ -38,6 +42,10 @@ struct BuiltTemplate {
 struct Content {
     const Setup& setup;
     std::vector<BuiltTemplate> templates;
+    List<std::string> unbuilt;  ///< Those that could not be built at all, each found as a fault.
+
+    /// The level whose folder a template lies in, or 0.
+    static int levelOf(const std::string& templateName);
 };
 
 /// Adds a rule to the check, from any file: `const AddRule added(checkIcons);`

@@ -5,7 +5,10 @@
 
 #include "engine/base/strings.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hotspot.h"
+#include "engine/ui/modifiers.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/check/content_check.h"
 #include "playtest/game/inspect.h"
@@ -17,6 +20,7 @@ namespace sb {
 namespace {
 
 constexpr float smallestSide = 64;
+constexpr int hudLayer = 10;
 constexpr Rect underHud[] = {
     {{458, -320}, {568, 320}},  // The inventory.
     {{-568, 50}, {-478, 320}},  // The buttons at the top left.
@@ -37,14 +41,21 @@ Rect touchableBox(const Object& hotspot) {
     return box;
 }
 
-/// Where a point of the hot-spot lies once a wide view has been scrolled as far towards it as it goes.
-Vec2 scrolledTo(Vec2 point, const Object& hotspot) {
+/// Where the hot-spot lies once a wide view has been scrolled as far towards it as it goes.
+Rect scrolledTo(Rect box, const Object& hotspot) {
     const Handle<ScrollView> view = hotspot.getAbove<ScrollView>();
-    if (!view || !view->content || !hotspot.isInside(view->content)) return point;
+    if (!view || !view->content || !hotspot.isInside(view->content)) return box;
     const Rect extent = openedPlace(view->content).bounds(view->content->rect());
     const float half = canvasSize.x / 2;
-    if (extent.size().x <= canvasSize.x) return point;
-    return {point.x - std::clamp(point.x, extent.min.x + half, extent.max.x - half), point.y};
+    if (extent.size().x <= canvasSize.x) return box;
+    const Vec2 shift{std::clamp(box.centre().x, extent.min.x + half, extent.max.x - half), 0};
+    return {box.min - shift, box.max - shift};
+}
+
+/// On a layer in front of the HUD's, such as a notice that fills the screen.
+bool liesOverHud(const Object& hotspot) {
+    const Handle<Layer> layer = hotspot.getAbove<Layer>();
+    return layer && layer->order > hudLayer;
 }
 
 Handle<Object> buttonOf(const scenePanel_common& view, int index) {
@@ -52,10 +63,13 @@ Handle<Object> buttonOf(const scenePanel_common& view, int index) {
                             : (view.root ? *view.root : view.object()).find(fmt::format("btn_{}", index + 1));
 }
 
-/// A view's buttons, what operations are tapped on, and the items to pick up.
+/// A view's buttons, what operations are tapped on, the items to pick up, and the other spots that only
+/// a tap finds: asides and a puzzle's own buttons.
 List<Handle<Object>> hotspotsOf(const Component& component) {
     List<Handle<Object>> found;
-    if (const auto* view = dynamic_cast<const scenePanel_common*>(&component)) {
+    if (dynamic_cast<const Button*>(&component)) {
+        if (component.get<Hotspot>() && component.object().parent()) found.push_back(component.object());
+    } else if (const auto* view = dynamic_cast<const scenePanel_common*>(&component)) {
         found = view->changeSceneBtns;
         found.push_back(view->TheDoor);
         for (int i = 0; i < view->btns.size(); ++i) found.push_back(buttonOf(*view, i));
@@ -88,8 +102,9 @@ void checkHotspots(const Content& content, Findings& findings) {
                                  fmt::format("a hot-spot of {} x {} is too small", size.x, size.y));
                 }
                 for (const Rect& covered : underHud) {
-                    if (covered.contains(scrolledTo(box.centre(), hotspot)))
-                        findings.add(built.placeOf(hotspot), "it lies under the HUD");
+                    if (!box.empty() && !liesOverHud(hotspot) &&
+                        !scrolledTo(box, hotspot).intersection(covered).empty())
+                        findings.add(built.placeOf(hotspot), "it reaches under the HUD");
                 }
             }
         }

@@ -1,6 +1,8 @@
 // Every hint page of a level has its step in the walkthrough, its texts, its picture and something that
 // marks it. A draft need not have all its pages yet.
 
+#include <algorithm>
+
 #include "core/game/game_manager.h"
 #include "core/text/text_tables.h"
 #include "engine/resources/resources.h"
@@ -54,10 +56,13 @@ void checkLevel(const Content& content, int level, Findings& findings) {
         if (row["GameID"].integer() == level) texts.insert(row["Page"].integer());
     }
     const std::set<int> marked = pagesMarkedByData(content, level, findings);
+    // What marks a page may lie in a template that could not be built, which is a finding of its own.
+    const bool allBuilt = std::ranges::none_of(
+        content.unbuilt, [&](const std::string& name) { return Content::levelOf(name) == level; });
     for (const Page& page : walkthrough.pages) {
         if (texts.count(page.number) < 3)
             findings.add(page.place, "the page has no hint in all three languages");
-        if (!marked.contains(page.number) && !ComponentType::named(page.marker)) {
+        if (allBuilt && !marked.contains(page.number) && !ComponentType::named(page.marker)) {
             findings.add(page.place,
                          "no operation marks the page, and no \"marker\" names a class whose code does");
         }

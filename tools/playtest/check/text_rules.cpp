@@ -1,12 +1,16 @@
 // Every text that scene data names exists in three languages, can be drawn, and fits where it is shown.
 
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
 
 #include "core/text/labels.h"
 #include "core/text/text_tables.h"
 #include "engine/base/strings.h"
 #include "engine/scene/templates.h"
 #include "engine/text/fonts.h"
+#include "engine/text/markup.h"
 #include "engine/ui/text.h"
 #include "playtest/check/content_check.h"
 #include "playtest/game/inspect.h"
@@ -62,12 +66,42 @@ List<std::string> textsOf(const Json& row, const Table& table) {
     return cells;
 }
 
+/// The last line, when wrapping has left it nearly empty: two characters or fewer in Chinese or Japanese,
+/// or one short word in English. A line break written into the text is meant, and leaves no widow.
+std::optional<std::string> widowOf(const Text& label, bool ideographic) {
+    constexpr int shortWord = 4;  // letters
+    const std::vector<TextLayout::Line>& lines = label.layout().lines();
+    if (lines.size() < 2) return std::nullopt;
+    std::u32string codes;
+    if (label.tags) {
+        for (const MarkedCharacter& character : parseMarkup(label.text)) codes += character.code;
+    } else {
+        codes = decodeUtf8(label.text);
+    }
+    const TextLayout::Line& last = lines.back();
+    if (last.end > static_cast<int>(codes.size()) || codes[last.first - 1] == U'\n') return std::nullopt;
+    std::u32string line = codes.substr(last.first, last.end - last.first);
+    while (!line.empty() && (line.back() == U' ' || line.back() == U'\n')) line.pop_back();
+    const bool widow = ideographic ? line.size() <= 2
+                                   : line.find(U' ') == line.npos &&
+                                         std::ranges::count_if(line, [](char32_t code) {
+                                             return code < 128 && std::isalnum(static_cast<int>(code));
+                                         }) <= shortWord;
+    if (!widow || line.empty()) return std::nullopt;
+    return encodeUtf8(line);
+}
+
 void tryOnLabel(Text& label, const Json& row, const Table& table, const std::string& where,
                 Findings& findings) {
-    fonts().preferJapanese(row["国家"].text() == "日本");
+    const std::string country = row["国家"].text();
+    fonts().preferJapanese(country == "日本");
     for (const std::string& text : textsOf(row, table)) {
         label.text = text;
         findings.ask(label, where);
+        if (const auto widow = widowOf(label, country == "中国" || country == "日本")) {
+            findings.add(where, fmt::format("\"{}\" leaves \"{}\" alone on its last line in {}", text, *widow,
+                                            label.object().path()));
+        }
     }
 }
 
