@@ -54,6 +54,8 @@ public:
 
     void check(ContentReport& report) const override {
         report.require(static_cast<bool>(clickButton), "needs a clickButton");
+        MiniGameMember::check(report);
+        if (!get<MiniGameController>()) return;
         report.require(!controller().CompletionChecksOnUpdate,
                        "would tap its button in every frame, with CompletionChecksOnUpdate");
     }

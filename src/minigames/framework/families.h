@@ -13,8 +13,9 @@ namespace sb {
 /// `onCreate` calls its base's first.
 class MiniGameMember : public Component {
 public:
-    /// The content check reports the `Error` of a missing controller.
-    void check(ContentReport&) const override { controller(); }
+    void check(ContentReport& report) const override {
+        report.require(static_cast<bool>(get<MiniGameController>()), "has no MiniGameController beside it");
+    }
 
     /// An `Error` when there is none.
     MiniGameController& controller() const { return sibling<MiniGameController>("MiniGameController"); }

@@ -24,7 +24,10 @@ private:
 template <class Family>
 class WithNodeStates : public Family {
 public:
-    void check(ContentReport&) const override { stateSetUp(); }
+    void check(ContentReport& report) const override {
+        report.require(static_cast<bool>(this->template get<MiniGameNodeStateSetUp>()),
+                       "has no MiniGameNodeStateSetUp beside it");
+    }
 
 protected:
     MiniGameNodeStateSetUp& stateSetUp() const {

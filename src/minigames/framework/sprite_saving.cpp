@@ -52,6 +52,8 @@ public:
 
 void MiniGameNodeSpriteSQLOperation::check(ContentReport& report) const {
     report.require(LevelInGame > 0, "needs its LevelInGame");
+    MiniGameMember::check(report);
+    if (!get<MiniGameController>()) return;
 
     List<std::string> names;
     for (const Object& node : controller().Nodes) {

@@ -99,6 +99,9 @@ TEST_F(MiniGamePipeline, TheContentCheckFindsGamesThatCannotWork) {
     const struct {
         std::string yaml, problem;
     } cases[] = {
+        {"MiniGameSwapClick: {}", "has no MiniGameController"},
+        {"MiniGameCompleteClickButton: {clickButton: .}", "has no MiniGameController"},
+        {"MiniGameSetUpNodeStateByRotation: {}", "has no MiniGameNodeStateSetUp"},
         {yamlOf(savedSwap), "only one node of a swap"},
         {yamlOf(savedSwap + ", MiniGameSaveAllNodeSpriteSQLOperation: {operation: .}"), ""},
         {yamlOf("", "ParentControllers: other", "MiniGameController: {ParentControllers: ..}"), "lead back"},
