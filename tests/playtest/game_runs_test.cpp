@@ -275,9 +275,14 @@ TEST_F(TinyGame, TheCheckReportsEveryFaultOfATemplateAndBlamesNoPageForThem) {
         runWith(inside, "open_guizi: {", "open_guizi: {twist: 1, turn: 2, ", "--check");
     EXPECT_THAT(fields, FailsSaying("s3_inside.yaml:4: open_guizi has no field \"twist\""));
     EXPECT_THAT(fields, FailsSaying("s3_inside.yaml:4: open_guizi has no field \"turn\""));
+    const std::string children =
+        runWith(inside, "children:\n",
+                "children:\n  - {name: a, use: ui/gone}\n  - {name: b, use: ui/lost}\n", "--check");
+    EXPECT_THAT(children, FailsSaying("no template \"ui/gone\""));
+    EXPECT_THAT(children, FailsSaying("no template \"ui/lost\""));
     const std::string unbuilt = runWith(inside, "use: ui/closeup", "use: ui/nothing", "--check");
     EXPECT_THAT(unbuilt, FailsSaying("there is no template \"ui/nothing\""));
-    for (const std::string& said : {fields, unbuilt})
+    for (const std::string& said : {fields, children, unbuilt})
         EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("no operation marks")));
 }
 

@@ -27,11 +27,11 @@ struct Blueprint {
     Data writtenAt;           ///< Empty; its file and line are where the object is named first.
 };
 
-// Every fault in these is an `Error` with the file and the line.
+// Every fault in these is an `Error` with the file and the line. With `faults`, each is added there
+// instead, and the work goes on without what it concerns.
 
-Blueprint expandTemplate(const std::string& name);
-/// A dormant tree with all fields filled. With `faults`, a fault is added there instead, and the tree is
-/// built without what it concerns.
+Blueprint expandTemplate(const std::string& name, std::vector<std::string>* faults = nullptr);
+/// A dormant tree with all fields filled.
 std::unique_ptr<Object> buildObjects(const Blueprint& blueprint, std::vector<std::string>* faults = nullptr);
 
 /// With "./" and "../" taken from the folder of the value's file.

@@ -65,6 +65,8 @@ void setImageField(Blueprint& object, const char* field, Data value) {
 
 class Expander {
 public:
+    explicit Expander(std::vector<std::string>* faults) : faults_(faults) {}
+
     /// `use` is where the template is named, and `with` holds the parameters given there.
     Blueprint file(const Data& use, const Data& with) {
         const std::string name = resourceNameOf(use);
@@ -77,9 +79,11 @@ public:
         variables.set("picture", pictureOfUser(use));
         const Data* params = data.member("params");
         for (const Data& given : with.asRecord()) {
-            if (!params || !params->member(given.key))
-                given.reject(fmt::format("{} has no parameter \"{}\"", name, given.key));
-            variables.set(given.key, given);
+            attempt([&] {
+                if (!params || !params->member(given.key))
+                    given.reject(fmt::format("{} has no parameter \"{}\"", name, given.key));
+                variables.set(given.key, given);
+            });
         }
         if (params) {
             for (const Data& param : params->asRecord()) {
@@ -152,7 +156,8 @@ private:
         for (const Data& member : data.asRecord()) {
             if (isOneOf(member.key, {"name", "use", "with", "repeat", "if", "before", "slot"})) continue;
             if (member.key == "children") {
-                for (const Data& child : member.asList()) addRepeated(object, child, variables);
+                for (const Data& child : member.asList())
+                    attempt([&] { addRepeated(object, child, variables); });
             } else if (auto applied = variables.applied(member)) {
                 set(object, std::move(*applied));
             }
@@ -262,15 +267,28 @@ private:
                               std::make_move_iterator(beside.end()));
     }
 
+    /// Without a list of faults, the first one ends the expansion.
+    template <class Work>
+    void attempt(const Work& work) const {
+        if (!faults_) return work();
+        try {
+            work();
+        } catch (const Error& error) {
+            faults_->push_back(error.what());
+        }
+    }
+
     std::map<std::string, Data> parsed_;
     List<std::string> open_;
     int scopeCount_ = 0;
+    std::vector<std::string>* faults_;
 };
 
 }  // namespace
 
-Blueprint expandTemplate(const std::string& name) {
-    return Expander().file({Data::Kind::Text, {}, name, {}, std::make_shared<const std::string>(name)}, {});
+Blueprint expandTemplate(const std::string& name, std::vector<std::string>* faults) {
+    return Expander(faults).file({Data::Kind::Text, {}, name, {}, std::make_shared<const std::string>(name)},
+                                 {});
 }
 
 }  // namespace sb

@@ -32,7 +32,7 @@ void buildTemplate(const std::string& name, Content& content, Findings& findings
     BuiltTemplate built{name, source->file};
     std::vector<std::string> faults;
     try {
-        Blueprint blueprint = expandTemplate(name);
+        Blueprint blueprint = expandTemplate(name, &faults);
         if (blueprint.name.empty()) blueprint.name = name.substr(name.rfind('/') + 1);
         built.top = buildObjects(blueprint, &faults);
         notePlaces(blueprint, blueprint.name, built.places);
