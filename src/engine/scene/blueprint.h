@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/error.h"
 #include "engine/base/geometry.h"
 #include "engine/data/data.h"
 #include "engine/resources/sprite.h"
@@ -29,6 +30,17 @@ struct Blueprint {
 
 // Every fault in these is an `Error` with the file and the line. With `faults`, each is added there
 // instead, and the work goes on without what it concerns.
+
+/// Does the work, and adds its fault to `faults` if there are any; without them, a fault goes on up.
+template <class Work>
+void collectingFaults(std::vector<std::string>* faults, const Work& work) {
+    if (!faults) return work();
+    try {
+        work();
+    } catch (const Error& error) {
+        faults->push_back(error.what());
+    }
+}
 
 Blueprint expandTemplate(const std::string& name, std::vector<std::string>* faults = nullptr);
 /// A dormant tree with all fields filled.

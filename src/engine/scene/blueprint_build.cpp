@@ -106,15 +106,9 @@ private:
         }
     }
 
-    /// Without a list of faults, the first one ends the build.
     template <class Work>
     void attempt(const Work& work) const {
-        if (!faults_) return work();
-        try {
-            work();
-        } catch (const Error& error) {
-            faults_->push_back(error.what());
-        }
+        collectingFaults(faults_, work);
     }
 
     std::vector<std::string>* faults_;

@@ -267,15 +267,9 @@ private:
                               std::make_move_iterator(beside.end()));
     }
 
-    /// Without a list of faults, the first one ends the expansion.
     template <class Work>
     void attempt(const Work& work) const {
-        if (!faults_) return work();
-        try {
-            work();
-        } catch (const Error& error) {
-            faults_->push_back(error.what());
-        }
+        collectingFaults(faults_, work);
     }
 
     std::map<std::string, Data> parsed_;
