@@ -10,11 +10,9 @@ namespace {
 
 class Hints : public StoryTest {
 protected:
-    /// Page 13 has no picture yet.
     Hints() {
-        for (int page = 1; page <= 24; ++page) {
-            if (page != 13) resources().addSprite(fmt::format("help/1/{}", page), {1136, 640});
-        }
+        for (int page = 1; page <= 24; ++page)
+            resources().addSprite(fmt::format("help/1/{}", page), {1136, 640});
     }
 
     std::string counter() { return words("counter/Text"); }
@@ -74,11 +72,15 @@ TEST_F(Hints, TheListViewerOpensWhereItWasLeftWithinItsPages) {
 }
 
 TEST_F(Hints, TheListViewerShowsAPageWithoutAPictureByItsOwnText) {
-    prefs().setInt("new_showPage_buy1", 12);
+    // Page 25 has neither a picture nor a text.
+    GameManager::GetInstance().buyPageCount = {12, 25, 14};
+    prefs().setInt("new_showPage_buy1", 1);
     open("Button_buyhelp");
+    EXPECT_TRUE(showsPage(12));
     tap("next");
-    EXPECT_EQ(counter(), "13/24");
-    EXPECT_EQ(words("infoText"), readTipData::getInfo(1, 13));
+    EXPECT_EQ(counter(), "2/3");
+    EXPECT_EQ(words("infoText"), "");
+    EXPECT_THAT(takeErrors(), testing::HasSubstr("Page--25"));
     EXPECT_FALSE(isShown("root/picture"));
     tap("next");
     EXPECT_TRUE(showsPage(14));
