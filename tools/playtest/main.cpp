@@ -30,7 +30,7 @@ constexpr const char* usage = R"(Usage: playtest TASK... [options]        The ma
   --screens TAPS       random taps on the title screen, the office and every panel
   --hints [N...]       make the hint pictures that are out of date, or these levels'
   --check              report every fault in the content
-  --classes            list the component classes
+  --classes [NAME]     list the component classes, or say what scene data may do with one
   --commands           list the script commands
 
   --shots [DIR]        also photograph puzzles and pages (default: shots, beside this tool)
@@ -51,6 +51,12 @@ bool print(std::string_view text) {
 
 bool listClasses() {
     return print(join(ComponentType::names(), "\n") + '\n');
+}
+
+bool describeClass(const std::string& name) {
+    const ComponentType* type = ComponentType::named(name);
+    if (!type) fail("no component class is named \"{}\"; --classes lists them", name);
+    return print(type->sheet());
 }
 
 bool listCommands() {
@@ -90,7 +96,10 @@ public:
 private:
     bool takeTask() {
         if (line_.take("--help")) return add([] { return print(usage); });
-        if (line_.take("--classes")) return add(listClasses);
+        if (line_.take("--classes")) {
+            if (!line_.hasValue()) return add(listClasses);
+            return add([name = line_.text()] { return describeClass(name); });
+        }
         if (line_.take("--commands")) return add(listCommands);
         if (line_.take("--check")) return add([this] { return checkContent(withDrafts()); });
         if (line_.take("--story")) return add([this] { return playStory(setup_); });

@@ -104,6 +104,8 @@ private:
                 }
             });
         }
+        const List<std::string> wrong = type.checkNeeds(component);
+        if (!wrong.empty()) data.reject(fmt::format("{}: {}", component.path(), join(wrong, "; ")));
     }
 
     template <class Work>

@@ -7,7 +7,36 @@
 #include "engine/scene/component.h"
 
 namespace sb {
+
+std::string detail::shownNumber(float value) {
+    return fmt::format("{}", value);
+}
+
+std::string detail::componentName(const std::type_info& type) {
+    return ComponentType::of(type).name();
+}
+
+std::string Count::words() const {
+    if (least == most) return fmt::format("exactly {}", least);
+    if (most == std::numeric_limits<int>::max()) return fmt::format("at least {}", least);
+    return fmt::format("{} to {}", least, most);
+}
+
 namespace {
+
+/// What a method takes, by the index of the argument's kind.
+const char* parameterWords(const Argument& parameter) {
+    static const char* const kinds[] = {"", "int", "float", "bool", "text", "colour", "object", "place"};
+    return kinds[parameter.index()];
+}
+
+template <class T, class Flag>
+std::optional<T> firstDeclared(const List<const ComponentType*>& lineage, Flag flag) {
+    for (const ComponentType* type : lineage) {
+        if (const std::optional<T>& value = flag(*type)) return value;
+    }
+    return std::nullopt;
+}
 
 struct Registry {
     std::map<std::string, ComponentType, std::less<>> byName;
@@ -110,6 +139,57 @@ List<std::string> ComponentType::findChildren(Component& component) const {
         }
     }
     return missing;
+}
+
+Need ComponentType::childCountNeed(std::string_view path, Count count) {
+    const std::string at(path);
+    return {"the children of " + (at.empty() ? std::string("its object") : '"' + at + '"'), count,
+            [at](const Component& component) -> std::optional<int> {
+                const Handle<Object> parent = at.empty() ? Handle<Object>(component.object()) : component.find(at);
+                if (!parent) return std::nullopt;
+                return parent->childCount();
+            }};
+}
+
+List<std::string> ComponentType::checkNeeds(const Component& component) const {
+    List<std::string> problems;
+    for (const ComponentType* type : lineage()) {
+        for (const Need& need : type->needs_) {
+            const std::optional<int> actual = need.actual(component);
+            if (actual && !need.count.holds(*actual)) {
+                problems.push_back(fmt::format("{} needs {} {}, not {}", name_, need.count.words(), need.what, *actual));
+            }
+        }
+    }
+    return problems;
+}
+
+std::string ComponentType::sheet() const {
+    const std::unique_ptr<Component> sample = create();
+    std::string text = name_ + '\n';
+    for (const ComponentType* type : lineage()) {
+        const std::string from = type == this ? "" : " from " + type->name_;
+        if (!type->fields_.empty()) text += fmt::format("  fields{}:\n", from);
+        for (const auto& field : type->fields_) {
+            const std::optional<std::string> shown = field->shown(*sample);
+            text += fmt::format("    {}: {}{}\n", field->name, field->kind(), shown ? " = " + *shown : "");
+        }
+        if (!type->methods_.empty()) text += fmt::format("  methods{}:\n", from);
+        for (const Method& method : type->methods_) {
+            text += fmt::format("    {}({})\n", method.name, parameterWords(method.parameter));
+        }
+        if (!type->children_.empty()) text += fmt::format("  children{}:\n", from);
+        for (const ChildLink& link : type->children_) {
+            text += fmt::format("    {}: {}{}\n", link.field->name, link.field->kind(), link.required ? "" : ", optional");
+        }
+        if (!type->needs_.empty()) text += fmt::format("  counts{}:\n", from);
+        for (const Need& need : type->needs_) text += fmt::format("    {}: {}\n", need.what, need.count.words());
+    }
+    const auto ignores = firstDeclared<bool>(lineage(), [](const ComponentType& type) { return type.ignoresPrerequisites_; });
+    const auto saved = firstDeclared<std::string>(lineage(), [](const ComponentType& type) { return type.savedBoard_; });
+    text += fmt::format("  ignores prerequisites: {}\n", !ignores ? "not declared" : *ignores ? "yes" : "no");
+    text += fmt::format("  board saved: {}\n", !saved ? "not declared" : saved->empty() ? "no" : "yes, " + *saved);
+    return text;
 }
 
 void ComponentType::copyFields(const Component& from, Component& to, const Counterparts& counterparts) const {

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/strings.h"
 #include "engine/scene/argument.h"
 #include "engine/scene/field.h"
 #include "engine/scene/object.h"
@@ -15,12 +18,93 @@ class Component;
 template <class T>
 class Schema;
 
+template <class T>
+struct RecordSchema;
+
+namespace detail {
+
+std::string shownNumber(float value);
+/// The name under which a component class is registered.
+std::string componentName(const std::type_info& type);
+
+template <class T>
+struct ListOf : std::false_type {};
+template <class T>
+struct ListOf<List<T>> : std::true_type {
+    using Item = T;
+};
+template <class T>
+struct OptionalOf : std::false_type {};
+template <class T>
+struct OptionalOf<std::optional<T>> : std::true_type {
+    using Item = T;
+};
+template <class T>
+struct HandleOf : std::false_type {};
+template <class T>
+struct HandleOf<Handle<T>> : std::true_type {
+    using Target = T;
+};
+
+/// What scene data writes for a field of this type, in words.
+template <class T>
+std::string kindOf() {
+    if constexpr (std::is_same_v<T, bool>) return "bool";
+    else if constexpr (std::is_same_v<T, int>) return "int";
+    else if constexpr (std::is_same_v<T, float>) return "float";
+    else if constexpr (std::is_same_v<T, std::string>) return "text";
+    else if constexpr (std::is_same_v<T, Vec2>) return "[x, y]";
+    else if constexpr (std::is_same_v<T, Color>) return "colour";
+    else if constexpr (std::is_same_v<T, Handle<Object>>) return "object";
+    else if constexpr (HandleOf<T>::value) return componentName(typeid(typename HandleOf<T>::Target));
+    else if constexpr (ListOf<T>::value) return "list of " + kindOf<typename ListOf<T>::Item>();
+    else if constexpr (OptionalOf<T>::value) return kindOf<typename OptionalOf<T>::Item>() + " or null";
+    else if constexpr (std::is_enum_v<T>) return "one of " + join(enumNames(T{}), "|");
+    else if constexpr (requires(RecordSchema<T>& schema) { T::describe(schema); }) {
+        List<std::string> members;
+        for (const auto& field : RecordSchema<T>::get().fields) members.push_back(field->name);
+        return "{" + join(members, ", ") + "}";
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<Sprite>>) {
+        return "picture";
+    } else {
+        return "value";
+    }
+}
+
+/// A value as scene data would write it; none for references and resources.
+template <class T>
+std::optional<std::string> shownValue(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
+    else if constexpr (std::is_same_v<T, int>) return std::to_string(value);
+    else if constexpr (std::is_same_v<T, float>) return shownNumber(value);
+    else if constexpr (std::is_same_v<T, std::string>) return '"' + value + '"';
+    else if constexpr (std::is_same_v<T, Vec2>) return "[" + shownNumber(value.x) + ", " + shownNumber(value.y) + "]";
+    else if constexpr (std::is_enum_v<T>) return enumNames(T{})[static_cast<int>(value)];
+    else if constexpr (OptionalOf<T>::value) return value ? shownValue(*value) : std::optional<std::string>("null");
+    else if constexpr (ListOf<T>::value) {
+        List<std::string> items;
+        for (const auto& item : value) {
+            const std::optional<std::string> shown = shownValue(item);
+            if (!shown) return std::nullopt;
+            items.push_back(*shown);
+        }
+        return "[" + join(items, ", ") + "]";
+    } else {
+        return std::nullopt;
+    }
+}
+
+}  // namespace detail
+
 /// One described member of a component or of a record.
 template <class Owner>
 struct Field {
     virtual ~Field() = default;
     virtual void read(Owner& owner, const FieldSource& source) const = 0;
     virtual void copy(const Owner& from, Owner& to, const Counterparts& counterparts) const = 0;
+    virtual std::string kind() const = 0;
+    /// Its value in `owner`, where it can be written out.
+    virtual std::optional<std::string> shown(const Owner& owner) const = 0;
 
     std::string name;
 };
@@ -34,6 +118,8 @@ struct FieldOf final : Field<Owner> {
         to.*member = from.*member;
         if constexpr (Relinkable<Value>) relink(to.*member, counterparts);
     }
+    std::string kind() const override { return detail::kindOf<Value>(); }
+    std::optional<std::string> shown(const Owner& owner) const override { return detail::shownValue(owner.*member); }
 
     Value Owner::* member;
 };
@@ -50,6 +136,24 @@ struct ChildLink {
     std::unique_ptr<Field<Component>> field;
     std::function<bool(Component&, Handle<Object>)> fill;
     bool required;
+};
+
+/// How many of something a class needs: `least` to `most`.
+struct Count {
+    int least;
+    int most;
+
+    static Count exactly(int number) { return {number, number}; }
+    static Count atLeast(int number) { return {number, std::numeric_limits<int>::max()}; }
+    bool holds(int number) const { return number >= least && number <= most; }
+    std::string words() const;
+};
+
+/// A number that scene data must get right: of an object's children, or of a list's entries.
+struct Need {
+    std::string what;  ///< "the children of lightRoot", "the entries of shows".
+    Count count;
+    std::function<std::optional<int>(const Component&)> actual;  ///< None when there is nothing to count.
 };
 
 /// What scene data knows of a component class. What its registered base classes describe counts too.
@@ -78,6 +182,11 @@ public:
     /// Fills the child links, and gives the paths of the required ones that are missing.
     List<std::string> findChildren(Component& component) const;
     void copyFields(const Component& from, Component& to, const Counterparts& counterparts) const;
+    /// What is wrong with the numbers of children and entries that the filled component has.
+    List<std::string> checkNeeds(const Component& component) const;
+
+    /// All that scene data may set, call and must provide, for a reader.
+    std::string sheet() const;
 
 private:
     template <class T>
@@ -93,6 +202,11 @@ private:
     std::vector<std::unique_ptr<Field<Component>>> fields_;
     std::vector<Method> methods_;
     std::vector<ChildLink> children_;
+    static Need childCountNeed(std::string_view path, Count count);
+
+    std::vector<Need> needs_;
+    std::optional<bool> ignoresPrerequisites_;
+    std::optional<std::string> savedBoard_;  ///< Empty when nothing of the board is saved.
     mutable List<const ComponentType*> lineage_;
 };
 
@@ -165,6 +279,22 @@ public:
     void method(std::string_view name, Function* staticMember) {
         type_.methods_.push_back(detail::methodOf(name, staticMember));
     }
+
+    /// The object at `path` must have that many children when the data is loaded; "" is its own object.
+    void childCount(std::string_view path, Count count) { type_.needs_.push_back(ComponentType::childCountNeed(path, count)); }
+    /// The list field must have that many entries.
+    template <class Item, class Class>
+    void entries(std::string_view name, List<Item> Class::* member, Count count) {
+        type_.needs_.push_back({"the entries of \"" + std::string(name) + '"', count,
+                                [member = lifted(member)](const Component& component) -> std::optional<int> {
+                                    return static_cast<int>((component.*member).size());
+                                }});
+    }
+
+    /// Whether it acts whatever the operation's prerequisites say. Said by each class that has them.
+    void ignoresPrerequisites(bool ignores) { type_.ignoresPrerequisites_ = ignores; }
+    /// What of its board the save keeps between visits; "" for nothing.
+    void savesBoard(std::string_view what) { type_.savedBoard_ = std::string(what); }
 
 private:
     /// One instantiation then serves the members of that type in every class.
