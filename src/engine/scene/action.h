@@ -9,6 +9,7 @@ namespace sb {
 /// `{call: Class.method}` goes to the one component of that class in the running game, such as a manager.
 struct Action {
     enum class Kind { Call, Show, Hide, Destroy };
+    static constexpr const char* kindWords = "action";
 
     Kind kind = Kind::Call;
     Handle<Object> target;

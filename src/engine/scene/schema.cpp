@@ -143,7 +143,7 @@ List<std::string> ComponentType::findChildren(Component& component) const {
 
 Need ComponentType::childCountNeed(std::string_view path, Count count) {
     const std::string at(path);
-    return {"the children of " + (at.empty() ? std::string("its object") : '"' + at + '"'), count,
+    return {"children of " + (at.empty() ? std::string("its object") : '"' + at + '"'), count,
             [at](const Component& component) -> std::optional<int> {
                 const Handle<Object> parent = at.empty() ? Handle<Object>(component.object()) : component.find(at);
                 if (!parent) return std::nullopt;

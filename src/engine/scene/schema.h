@@ -46,7 +46,8 @@ struct HandleOf<Handle<T>> : std::true_type {
     using Target = T;
 };
 
-/// What scene data writes for a field of this type, in words.
+/// What scene data writes for a field of this type, in words. A kind of field with its own `readField` may
+/// name itself in a `kindWords`.
 template <class T>
 std::string kindOf() {
     if constexpr (std::is_same_v<T, bool>) return "bool";
@@ -60,6 +61,7 @@ std::string kindOf() {
     else if constexpr (ListOf<T>::value) return "list of " + kindOf<typename ListOf<T>::Item>();
     else if constexpr (OptionalOf<T>::value) return kindOf<typename OptionalOf<T>::Item>() + " or null";
     else if constexpr (std::is_enum_v<T>) return "one of " + join(enumNames(T{}), "|");
+    else if constexpr (requires { T::kindWords; }) return T::kindWords;
     else if constexpr (requires(RecordSchema<T>& schema) { T::describe(schema); }) {
         List<std::string> members;
         for (const auto& field : RecordSchema<T>::get().fields) members.push_back(field->name);
@@ -151,7 +153,7 @@ struct Count {
 
 /// A number that scene data must get right: of an object's children, or of a list's entries.
 struct Need {
-    std::string what;  ///< "the children of lightRoot", "the entries of shows".
+    std::string what;  ///< `children of "lightRoot"`, `entries in "shows"`.
     Count count;
     std::function<std::optional<int>(const Component&)> actual;  ///< None when there is nothing to count.
 };
@@ -285,7 +287,7 @@ public:
     /// The list field must have that many entries.
     template <class Item, class Class>
     void entries(std::string_view name, List<Item> Class::* member, Count count) {
-        type_.needs_.push_back({"the entries of \"" + std::string(name) + '"', count,
+        type_.needs_.push_back({"entries in \"" + std::string(name) + '"', count,
                                 [member = lifted(member)](const Component& component) -> std::optional<int> {
                                     return static_cast<int>((component.*member).size());
                                 }});

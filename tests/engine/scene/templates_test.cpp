@@ -58,6 +58,28 @@ struct Lidded final : Component {
 };
 SB_COMPONENT(Lidded);
 
+/// Has one of each declaration that `--classes NAME` reports.
+struct Rack final : CargoBase {
+    static void describe(Schema<Rack>& schema) {
+        schema.field("side", &Rack::side);
+        schema.field("tins", &Rack::tins);
+        schema.entries("tins", &Rack::tins, Count::atLeast(2));
+        schema.child("shelf", &Rack::shelf);
+        schema.optionalChild("lid", &Rack::lid);
+        schema.childCount("shelf", Count::exactly(3));
+        schema.method("tidy", &Rack::tidy);
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("the order of the tins");
+    }
+    void tidy(int) {}
+
+    Side side = Side::Starboard;
+    List<Handle<Object>> tins;
+    Handle<Object> shelf;
+    Handle<Object> lid;
+};
+SB_COMPONENT(Rack);
+
 List<std::string> childNames(const Object& parent) {
     List<std::string> names;
     for (const Object& child : parent.children()) names.push_back(child.name);
@@ -204,6 +226,10 @@ TEST_F(SceneData, EveryFaultIsReportedWithItsLine) {
         {"Cargo: {stowage: {deck: 1}}", "unknown field \"deck\""},
         {"Cargo: {actions: {call: sink}}", "method \"sink\""},
         {"Lidded: {}", "needs the child \"lid\""},
+        {"Rack: {tins: [/, /]}\nchildren: [{name: shelf, children: [{name: a}, {name: b}]}]",
+         "Rack needs exactly 3 children of \"shelf\", not 2"},
+        {"Rack: {tins: /}\nchildren: [{name: shelf, children: [{name: a}, {name: b}, {name: c}]}]",
+         "needs at least 2 entries in \"tins\", not 1"},
         {"tag: again", "duplicate key \"tag\""},
         {"at: $where", "unknown parameter"},
         {"use: faulty", "uses itself"},
@@ -215,6 +241,29 @@ TEST_F(SceneData, EveryFaultIsReportedWithItsLine) {
             [] { templates().build("faulty"); },
             ThrowsMessage<Error>(AllOf(HasSubstr("faulty"), HasSubstr(":2: "), HasSubstr(complaint))));
     }
+}
+
+TEST_F(SceneData, AClassSheetSaysWhatItsDeclarationsSay) {
+    EXPECT_EQ(ComponentType::named("Rack")->sheet(), R"(Rack
+  fields:
+    side: one of Port|Starboard = Starboard
+    tins: list of object = []
+  methods:
+    tidy(int)
+  children:
+    shelf: object
+    lid: object, optional
+  counts:
+    entries in "tins": at least 2
+    children of "shelf": exactly 3
+  fields from CargoBase:
+    code: int = 0
+  ignores prerequisites: yes
+  board saved: yes, the order of the tins
+)");
+    EXPECT_THAT(ComponentType::named("Cargo")->sheet(),
+                AllOf(HasSubstr("twin: CargoBase\n"), HasSubstr("stowage: list of {where, side} = []\n"), HasSubstr("actions: list of action = []\n"),
+                      HasSubstr("ignores prerequisites: not declared\n")));
 }
 
 }  // namespace
