@@ -11,6 +11,8 @@ namespace {
 class bookPT final : public baseGuizi {
 public:
     static void describe(Schema<bookPT>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("items", &bookPT::items);
         schema.field("colliders", &bookPT::colliders);
         schema.field("ans", &bookPT::ans);

@@ -12,6 +12,8 @@ namespace {
 class DialLock : public baseGuizi {
 public:
     static void describe(Schema<DialLock>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btn", &DialLock::btn);
         schema.field("每次旋转的角度", &DialLock::每次旋转的角度);
         schema.field("btnCount", &DialLock::btnCount);

@@ -48,6 +48,8 @@ public:
     using Board = pingtuOP_g1_kaimen;
 
     static void describe(Schema<Board>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.child("ok", &Board::okRoot);
         schema.method("Click", &Board::Click);
         schema.method("Click_da", &Board::Click_da);

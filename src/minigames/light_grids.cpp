@@ -93,6 +93,8 @@ private:
 class change_color_g5 final : public baseGuizi {
 public:
     static void describe(Schema<change_color_g5>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("Answerstr", &change_color_g5::Answerstr);
         schema.field("Answerstr1", &change_color_g5::Answerstr1);
         schema.child("dianLiangRoot", &change_color_g5::LightRoot);

@@ -13,6 +13,8 @@ namespace {
 class Change_picture_op : public baseGuizi {
 public:
     static void describe(Schema<Change_picture_op>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("item_btn", &Change_picture_op::item_btn);
         schema.field("start", &Change_picture_op::start);
         schema.field("ans", &Change_picture_op::ans);

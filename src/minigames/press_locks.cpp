@@ -14,6 +14,8 @@ namespace {
 class miniGame_9472 final : public baseGuizi {
 public:
     static void describe(Schema<miniGame_9472>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("deleBtn", &miniGame_9472::deleBtn);
         schema.field("mulpit10Btn", &miniGame_9472::mulpit10Btn);
         schema.field("add9Btn", &miniGame_9472::add9Btn);
@@ -132,6 +134,8 @@ private:
 class shunxuAnime final : public PressOrderLock {
 public:
     static void describe(Schema<shunxuAnime>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("shows", &shunxuAnime::shows);
         schema.field("animeTime", &shunxuAnime::animeTime);
     }

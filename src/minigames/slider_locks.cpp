@@ -132,6 +132,8 @@ private:
 class pic_UP_Down_move final : public SliderLock {
 public:
     static void describe(Schema<pic_UP_Down_move>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("item_btn", &pic_UP_Down_move::item_btn);
         schema.field("lockList", &pic_UP_Down_move::lockList);
         schema.field("ansList", &pic_UP_Down_move::ansList);

@@ -10,6 +10,8 @@ namespace {
 class ZZ final : public baseGuizi {
 public:
     static void describe(Schema<ZZ>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("minx", &ZZ::minx);
         schema.field("maxx", &ZZ::maxx);
         schema.field("ans", &ZZ::ans);

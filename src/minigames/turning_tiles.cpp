@@ -15,6 +15,8 @@ constexpr float turnTime = 0.2f;
 class TurningTiles : public baseGuizi {
 public:
     static void describe(Schema<TurningTiles>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btnCount", &TurningTiles::btnCount);
         schema.method("Click", &TurningTiles::Click);
         schema.method("init", &TurningTiles::init);

@@ -68,6 +68,8 @@ private:
 class huarongRoad final : public baseGuizi {
 public:
     static void describe(Schema<huarongRoad>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("allTrans", &huarongRoad::allTrans);
         schema.field("PointTrans", &huarongRoad::PointTrans);
         schema.field("dirBtn", &huarongRoad::dirBtn);

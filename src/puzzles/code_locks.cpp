@@ -120,6 +120,8 @@ private:
 class inputPasword final : public CodeLock {
 public:
     static void describe(Schema<inputPasword>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.method("EditEnd", &inputPasword::EditEnd);
         schema.method("over", &inputPasword::over);
     }

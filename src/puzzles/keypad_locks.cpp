@@ -95,6 +95,8 @@ private:
 class jisuanqiPassWord_g7_s2_6 final : public KeypadLock {
 public:
     static void describe(Schema<jisuanqiPassWord_g7_s2_6>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("showTexts", &jisuanqiPassWord_g7_s2_6::showTexts);
     }
 

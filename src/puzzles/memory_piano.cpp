@@ -12,6 +12,8 @@ namespace {
 class g13_piano final : public baseGuizi {
 public:
     static void describe(Schema<g13_piano>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("btns", &g13_piano::btns);
         schema.field("answer", &g13_piano::answer);
         schema.field("canClick", &g13_piano::canClick);

@@ -28,6 +28,8 @@ constexpr int flagScene = 1;
 class g7_yinzhang final : public baseGuizi {
 public:
     static void describe(Schema<g7_yinzhang>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("the stamped cells");
         schema.field("btns", &g7_yinzhang::btns);
         schema.field("shows", &g7_yinzhang::shows);
         schema.method("setSaveValue", &g7_yinzhang::setSaveValue);

@@ -13,6 +13,8 @@ constexpr int onPicture = 1;
 class HuaDongPW final : public baseGuizi {
 public:
     static void describe(Schema<HuaDongPW>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btn", &HuaDongPW::btn);
         schema.field("black", &HuaDongPW::black);
         schema.field("white", &HuaDongPW::white);

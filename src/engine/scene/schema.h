@@ -284,6 +284,16 @@ public:
 
     /// The object at `path` must have that many children when the data is loaded; "" is its own object.
     void childCount(std::string_view path, Count count) { type_.needs_.push_back(ComponentType::childCountNeed(path, count)); }
+    /// The object that a field refers to must have that many children, when it refers to one.
+    template <class Class>
+    void childCountOf(std::string_view name, Handle<Object> Class::* member, Count count) {
+        type_.needs_.push_back({"children of \"" + std::string(name) + '"', count,
+                                [member = lifted(member)](const Component& component) -> std::optional<int> {
+                                    const Handle<Object>& target = component.*member;
+                                    if (!target) return std::nullopt;
+                                    return target->childCount();
+                                }});
+    }
     /// The list field must have that many entries.
     template <class Item, class Class>
     void entries(std::string_view name, List<Item> Class::* member, Count count) {

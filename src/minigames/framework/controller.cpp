@@ -31,6 +31,8 @@ void ClickGroup::describe(RecordSchema<ClickGroup>& schema) {
 }
 
 void MiniGameController::describe(Schema<MiniGameController>& schema) {
+    schema.ignoresPrerequisites(true);
+    schema.savesBoard("what its save operations write, when it is saved and loaded");
     schema.field("ParentControllers", &MiniGameController::ParentControllers);
     schema.field("Nodes", &MiniGameController::Nodes);
     schema.field("ReturnButton", &MiniGameController::ReturnButton);

@@ -14,6 +14,8 @@ namespace {
 class SlidingBoard : public baseGuizi {
 public:
     static void describe(Schema<SlidingBoard>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("list", &SlidingBoard::list);
         schema.child("btnRoot", &SlidingBoard::btnRoot);
         schema.child("posRoot", &SlidingBoard::PosRoot);
@@ -153,7 +155,9 @@ private:
 /// Starts from `oneAns` if that has an entry for each cell.
 class move_fk_g1 final : public SizedSlidingBoard {
 public:
-    static void describe(Schema<move_fk_g1>& schema) { schema.field("oneAns", &move_fk_g1::oneAns); }
+    static void describe(Schema<move_fk_g1>& schema) {
+        schema.field("oneAns", &move_fk_g1::oneAns);
+    }
 
     void check(ContentReport& report) const override {
         SlidingBoard::check(report);

@@ -13,6 +13,8 @@ namespace sb {
 SB_COMPONENT_BASE(SwapBoard);
 
 void SwapBoard::describe(Schema<SwapBoard>& schema) {
+    schema.ignoresPrerequisites(false);
+    schema.savesBoard("");
     schema.field("ansStr", &SwapBoard::ansStr);
     schema.field("hasSeleTransform", &SwapBoard::hasSeleTransform);
     schema.field("numb", &SwapBoard::numb);

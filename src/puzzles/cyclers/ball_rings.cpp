@@ -12,6 +12,8 @@ namespace {
 class g5_game_qiu final : public baseGuizi {
 public:
     static void describe(Schema<g5_game_qiu>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("zuoTrRoot", &g5_game_qiu::zuoTrRoot);
         schema.field("youTrRoot", &g5_game_qiu::youTrRoot);
         schema.child("pos", &g5_game_qiu::posRoot);

@@ -11,6 +11,8 @@ namespace {
 class g5_showChange final : public baseGuizi {
 public:
     static void describe(Schema<g5_showChange>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("clothes", &g5_showChange::clothes);
         schema.field("btn", &g5_showChange::btn);
     }
@@ -34,6 +36,8 @@ private:
 class g6_shaizi final : public baseGuizi {
 public:
     static void describe(Schema<g6_shaizi>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("shows", &g6_shaizi::shows);
         schema.field("btn", &g6_shaizi::btn);
         schema.method("changeShow", &g6_shaizi::changeShow);
@@ -59,6 +63,8 @@ private:
 class DianjiHuanTu final : public baseGuizi {
 public:
     static void describe(Schema<DianjiHuanTu>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("gos", &DianjiHuanTu::gos);
         schema.field("index", &DianjiHuanTu::index);
         schema.field("clickAmout", &DianjiHuanTu::clickAmout);

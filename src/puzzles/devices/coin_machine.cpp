@@ -13,6 +13,8 @@ namespace {
 class g8_toubiji final : public baseGuizi {
 public:
     static void describe(Schema<g8_toubiji>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &g8_toubiji::btns);
         schema.field("shows", &g8_toubiji::shows);
         schema.field("coin", &g8_toubiji::coin);

@@ -16,6 +16,8 @@ int digitAfter(int digit) {
 class g4_s1_8_baoxianxiang final : public baseGuizi {
 public:
     static void describe(Schema<g4_s1_8_baoxianxiang>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &g4_s1_8_baoxianxiang::btns);
         schema.field("seles", &g4_s1_8_baoxianxiang::seles);
         schema.field("texts", &g4_s1_8_baoxianxiang::texts);
@@ -67,6 +69,8 @@ private:
 class g5_chuGuiPassword final : public baseGuizi {
 public:
     static void describe(Schema<g5_chuGuiPassword>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &g5_chuGuiPassword::btns);
         schema.field("shows", &g5_chuGuiPassword::shows);
         schema.field("answer", &g5_chuGuiPassword::answer);
@@ -113,6 +117,8 @@ private:
 class g5_door final : public baseGuizi {
 public:
     static void describe(Schema<g5_door>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &g5_door::btns);
         schema.field("show", &g5_door::show);
         schema.field("answer", &g5_door::answer);

@@ -10,6 +10,8 @@ namespace {
 class g6_yaokongqi final : public baseGuizi {
 public:
     static void describe(Schema<g6_yaokongqi>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("btns", &g6_yaokongqi::btns);
         schema.field("okBtn", &g6_yaokongqi::okBtn);
         schema.field("resetBtn", &g6_yaokongqi::resetBtn);
@@ -64,6 +66,8 @@ private:
 class g2_yaokqi final : public baseGuizi {
 public:
     static void describe(Schema<g2_yaokqi>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &g2_yaokqi::btns);
         schema.field("showItems", &g2_yaokqi::showItems);
         schema.method("show", &g2_yaokqi::show);

@@ -20,6 +20,8 @@ void toggle(Object& lamp) {
 class g1_ final : public baseGuizi {
 public:
     static void describe(Schema<g1_>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.child("root", &g1_::root);
         schema.child("reStartBtn", &g1_::reStartBtn);
         schema.method("openRoot", &g1_::openRoot);
@@ -71,6 +73,8 @@ private:
 class g1_s11_clickGame final : public baseGuizi {
 public:
     static void describe(Schema<g1_s11_clickGame>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("anRoot", &g1_s11_clickGame::anRoot);
         schema.field("lightRoot", &g1_s11_clickGame::lightRoot);
         schema.field("btnRoot", &g1_s11_clickGame::btnRoot);
@@ -105,6 +109,8 @@ private:
 class g3_light final : public baseGuizi {
 public:
     static void describe(Schema<g3_light>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("that the lamps are all green");
         schema.field("shows", &g3_light::shows);
         schema.field("btns", &g3_light::btns);
         schema.method("change", &g3_light::change);
@@ -153,6 +159,8 @@ private:
 class g5_daying final : public baseGuizi {
 public:
     static void describe(Schema<g5_daying>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("btn", &g5_daying::btn);
         schema.field("show", &g5_daying::show);
         schema.method("change", &g5_daying::change);

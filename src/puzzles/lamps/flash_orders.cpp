@@ -9,7 +9,11 @@ namespace {
 /// Buttons that flash lamps. It completes at every press once the presses so far contain the answer.
 class FlashOrder : public baseGuizi {
 public:
-    static void describe(Schema<FlashOrder>& schema) { schema.field("answer", &FlashOrder::answer); }
+    static void describe(Schema<FlashOrder>& schema) {
+        schema.field("answer", &FlashOrder::answer);
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
+    }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);

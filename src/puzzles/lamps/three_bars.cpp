@@ -24,6 +24,8 @@ struct Bars {
 class g1_btnClickGame final : public baseGuizi {
 public:
     static void describe(Schema<g1_btnClickGame>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.method("init", &g1_btnClickGame::init);
         schema.method("changeValue", &g1_btnClickGame::changeValue);
         schema.method("addNumb", &g1_btnClickGame::addNumb);

@@ -8,6 +8,8 @@ namespace {
 class SaoLei final : public baseGuizi {
 public:
     static void describe(Schema<SaoLei>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &SaoLei::btns);
         schema.field("rightBtn", &SaoLei::rightBtn);
         schema.field("start", &SaoLei::start);

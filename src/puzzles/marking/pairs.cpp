@@ -12,6 +12,8 @@ namespace {
 class PairBoard : public baseGuizi {
 public:
     static void describe(Schema<PairBoard>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &PairBoard::btns);
         schema.field("border", &PairBoard::border);
         schema.method("Check", &PairBoard::Check);

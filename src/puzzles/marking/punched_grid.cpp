@@ -14,6 +14,8 @@ class g6_s1_按格子小游戏 final : public baseGuizi {
 
 public:
     static void describe(Schema<Grid>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("restartBtn", &Grid::restartBtn);
         schema.field("btns", &Grid::btns);
         schema.field("shows", &Grid::shows);

@@ -52,6 +52,8 @@ public:
     bool HasItem = false;  ///< The item lies on the left pan.
 
     static void describe(Schema<BalanceController>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("PutItemName", &BalanceController::PutItemName);
         schema.field("returnBtn", &BalanceController::returnBtn);
         schema.field("weightsOnLeft", &BalanceController::weightsOnLeft);

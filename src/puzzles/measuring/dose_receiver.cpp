@@ -18,6 +18,8 @@ constexpr int lastStep = 3;
 class daoshui7ml final : public baseGuizi {
 public:
     static void describe(Schema<daoshui7ml>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("how many measures the plate has taken");
         schema.field("ClickBtn", &daoshui7ml::ClickBtn);
         schema.field("useItems", &daoshui7ml::useItems);
         schema.field("doses", &daoshui7ml::doses);

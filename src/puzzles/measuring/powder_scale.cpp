@@ -37,6 +37,8 @@ int kindOf(const std::string& item) {
 class TianPing final : public baseGuizi {
 public:
     static void describe(Schema<TianPing>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("fmgtras", &TianPing::fmgtras);
         schema.field("pg", &TianPing::pg);
         schema.field("fmaBtns", &TianPing::fmaBtns);

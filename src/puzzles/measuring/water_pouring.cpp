@@ -94,6 +94,8 @@ private:
 class FillWaterController final : public WaterPouring {
 public:
     static void describe(Schema<FillWaterController>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("CanPour", &FillWaterController::CanPour);
         schema.field("ShampooPour", &FillWaterController::ShampooPour);
         schema.field("item3", &FillWaterController::item3);
@@ -138,6 +140,8 @@ private:
 class FillGameController final : public WaterPouring {
 public:
     static void describe(Schema<FillGameController>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("Return", &FillGameController::returnBtn);
         schema.field("GetItem", &FillGameController::GetItem);
         schema.method("Fill", &FillGameController::Fill);

@@ -46,6 +46,8 @@ Slide slideFrom(Cell from, Cell direction) {
 class g7_youxipan final : public baseGuizi {
 public:
     static void describe(Schema<g7_youxipan>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("ball", &g7_youxipan::ball);
         schema.field("left", &g7_youxipan::left);
         schema.field("up", &g7_youxipan::up);

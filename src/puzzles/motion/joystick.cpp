@@ -29,6 +29,8 @@ bool TouchArea::holds(Vec2 canvasPoint) const {
 }
 
 void Joystick::describe(Schema<Joystick>& schema) {
+    schema.ignoresPrerequisites(true);
+    schema.savesBoard("");
     schema.field("joystick", &Joystick::joystick);
     schema.field("joystickRadius", &Joystick::joystickRadius);
     schema.field("touchArea", &Joystick::touchArea);

@@ -19,6 +19,8 @@ Tween popBubble(Object& bubble, float hold, float closing) {
 class RobotGame final : public Component {
 public:
     static void describe(Schema<RobotGame>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("robot1", &RobotGame::robot1);
         schema.field("robot2", &RobotGame::robot2);
         schema.field("laji", &RobotGame::laji);

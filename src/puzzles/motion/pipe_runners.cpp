@@ -86,6 +86,8 @@ private:
 class MieBaJiGuan final : public baseGuizi {
 public:
     static void describe(Schema<MieBaJiGuan>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &MieBaJiGuan::btns);
         schema.field("Startindexs", &MieBaJiGuan::Startindexs);
         schema.field("showItem", &MieBaJiGuan::showItem);

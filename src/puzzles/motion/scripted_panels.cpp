@@ -8,6 +8,8 @@ namespace sb {
 class QGXQ2 final : public baseGuizi {
 public:
     static void describe(Schema<QGXQ2>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("tra", &QGXQ2::tra);
         schema.field("isClick", &QGXQ2::isClick);
         schema.field("start", &QGXQ2::start);

@@ -26,6 +26,8 @@ constexpr bool goal[segmentCount]{false, true, true, true, false, true, false};
 class g6_move final : public baseGuizi {
 public:
     static void describe(Schema<g6_move>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("where the weevil has got to");
         schema.field("move_shang", &g6_move::move_shang);
         schema.field("move_xia", &g6_move::move_xia);
         schema.field("move_zuo", &g6_move::move_zuo);

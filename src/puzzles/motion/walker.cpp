@@ -9,6 +9,8 @@ namespace sb {
 class JoystickManager final : public Component {
 public:
     static void describe(Schema<JoystickManager>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("moveSpeed", &JoystickManager::moveSpeed);
         schema.field("speed", &JoystickManager::speed);
         schema.method("MoveOver", &JoystickManager::MoveOver);

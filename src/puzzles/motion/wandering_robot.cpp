@@ -21,6 +21,8 @@ float chance() {
 class RobotController final : public Component {
 public:
     static void describe(Schema<RobotController>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("MovementSpeed", &RobotController::MovementSpeed);
         schema.field("CleanMovementSpeed", &RobotController::CleanMovementSpeed);
         schema.field("MaxIdelTime", &RobotController::MaxIdelTime);

@@ -19,6 +19,8 @@ bool hasSameParts(const std::string& pressed, const std::string& answer) {
 class g10_zuhezimu final : public baseGuizi {
 public:
     static void describe(Schema<g10_zuhezimu>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("shows", &g10_zuhezimu::shows);
         schema.field("btns", &g10_zuhezimu::btns);
         schema.field("answer", &g10_zuhezimu::answer);

@@ -9,6 +9,8 @@ namespace {
 class XiangQi final : public baseGuizi {
 public:
     static void describe(Schema<XiangQi>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &XiangQi::btns);
         schema.field("kk", &XiangQi::kk);
         schema.method("BtnClick", &XiangQi::BtnClick);

@@ -20,6 +20,8 @@ bool sameBoard(const List<int>& board, List<int> answer) {
 class ChessGameController final : public Component {
 public:
     static void describe(Schema<ChessGameController>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         using Game = ChessGameController;
         schema.field("grids", &Game::grids);
         schema.field("pieces", &Game::pieces);

@@ -12,6 +12,8 @@ namespace {
 class ShuPinTu final : public baseGuizi {
 public:
     static void describe(Schema<ShuPinTu>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("btns", &ShuPinTu::btns);
         schema.field("anss", &ShuPinTu::anss);
         schema.method("BtnClick", &ShuPinTu::BtnClick);

@@ -10,6 +10,8 @@ SB_COMPONENT_BASE(OrderedPresses);
 SB_COMPONENT(click_by_one_by);
 
 void OrderedPresses::describe(Schema<OrderedPresses>& schema) {
+    schema.ignoresPrerequisites(false);
+    schema.savesBoard("");
     schema.field("Answerstr", &OrderedPresses::Answerstr);
     schema.method<bool(const std::string&), OrderedPresses>("check", &OrderedPresses::check);
 }

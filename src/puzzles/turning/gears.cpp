@@ -9,6 +9,8 @@ namespace {
 class MaoJiGuan final : public baseGuizi {
 public:
     static void describe(Schema<MaoJiGuan>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("tras", &MaoJiGuan::tras);
         schema.field("fz", &MaoJiGuan::fz);
         schema.field("sz", &MaoJiGuan::sz);

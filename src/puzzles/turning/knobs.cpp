@@ -18,6 +18,8 @@ int quarterTurned(int angle, int direction) {
 class g1_s1_zhuananniu final : public baseGuizi {
 public:
     static void describe(Schema<g1_s1_zhuananniu>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.child("1", &g1_s1_zhuananniu::btn1);
         schema.child("lightRoot", &g1_s1_zhuananniu::lightRoot);
         schema.field("jiaodu", &g1_s1_zhuananniu::jiaodu);
@@ -57,6 +59,8 @@ private:
 class g9_dianshi final : public baseGuizi {
 public:
     static void describe(Schema<g9_dianshi>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("shows", &g9_dianshi::shows);
         schema.field("btn", &g9_dianshi::btn);
     }
@@ -89,6 +93,8 @@ private:
 class g6_shuiLongTou final : public baseGuizi {
 public:
     static void describe(Schema<g6_shuiLongTou>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("item", &g6_shuiLongTou::item);
         schema.field("left", &g6_shuiLongTou::left);
         schema.field("right", &g6_shuiLongTou::right);

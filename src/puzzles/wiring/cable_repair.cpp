@@ -37,6 +37,8 @@ List<std::string> stateFrom(const std::string& saved) {
 class g15_dianXian final : public baseGuizi {
 public:
     static void describe(Schema<g15_dianXian>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("which pieces of the cable are mended");
         schema.field("show", &g15_dianXian::show);
         schema.field("btn", &g15_dianXian::btn);
         schema.field("red", &g15_dianXian::red);

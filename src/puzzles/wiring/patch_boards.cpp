@@ -17,6 +17,8 @@ const List<std::string>& pairing() {
 class g1_jiedianxian final : public baseGuizi {
 public:
     static void describe(Schema<g1_jiedianxian>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.child("btn", &g1_jiedianxian::sources);
         schema.child("btn2", &g1_jiedianxian::targets);
         schema.child("sele", &g1_jiedianxian::sele);
@@ -93,6 +95,8 @@ private:
 class dianXian final : public baseGuizi {
 public:
     static void describe(Schema<dianXian>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("select", &dianXian::select);
         schema.field("btns", &dianXian::btns);
         schema.field("shows", &dianXian::shows);

@@ -42,6 +42,8 @@ constexpr const char* choicesKey = "g13_zhihuan_choose";
 class g3_zhihuan final : public baseGuizi {
 public:
     static void describe(Schema<g3_zhihuan>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("what the crib offers in exchange");
         schema.field("itemShows", &g3_zhihuan::itemShows);
         schema.field("getShows", &g3_zhihuan::getShows);
         schema.field("shows", &g3_zhihuan::shows);

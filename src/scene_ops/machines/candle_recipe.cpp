@@ -25,6 +25,11 @@ constexpr std::array recipe{Ingredient{"g2_s16_gutoufenmo", 1, "light/1"},
 /// complete.
 class putItem_op_make_lazhu final : public PutOperation {
 public:
+    static void describe(Schema<putItem_op_make_lazhu>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
+    }
+
     void check(ContentReport& report) const override {
         PutOperation::check(report);
         for (const Ingredient& ingredient : recipe) {

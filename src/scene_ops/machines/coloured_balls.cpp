@@ -52,6 +52,8 @@ std::string freeCopyOf(const std::string& kind) {
 class g3_changeColor final : public baseGuizi {
 public:
     static void describe(Schema<g3_changeColor>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("the ball in the vat and its colour");
         schema.field("light", &g3_changeColor::light);
         schema.field("put", &g3_changeColor::put);
         schema.field("get", &g3_changeColor::get);
@@ -165,6 +167,8 @@ SB_COMPONENT(g3_changeColor);
 class g3_door final : public baseGuizi {
 public:
     static void describe(Schema<g3_door>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("the balls put in");
         schema.field("btns", &g3_door::btns);
         schema.field("showItems", &g3_door::showItems);
         schema.field("expected", &g3_door::expected);

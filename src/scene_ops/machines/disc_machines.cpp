@@ -21,6 +21,8 @@ const std::string tool = "g5_gongju";
 class DiscMachine : public baseGuizi {
 public:
     static void describe(Schema<DiscMachine>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("what the machine holds");
         schema.child("itemRoot", &DiscMachine::itemRoot);
         schema.field("saveKeyInfo", &DiscMachine::saveKeyInfo);
         schema.field("openOrCloseVoice", &DiscMachine::openOrCloseVoice);

@@ -18,6 +18,8 @@ public:
     putItem_op_daoshui() : PutOperation({.pictures = false}) {}
 
     static void describe(Schema<putItem_op_daoshui>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("how much each glass holds");
         schema.child("value", &putItem_op_daoshui::valueShowRoot);
         schema.field("selfName", &putItem_op_daoshui::selfName);
         schema.field("shui_maxLevel", &putItem_op_daoshui::shui_maxLevel);

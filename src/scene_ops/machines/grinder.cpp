@@ -25,6 +25,8 @@ std::string powderOf(const std::string& item) {
 class putItem_op_yanmoItem final : public PutOperation {
 public:
     static void describe(Schema<putItem_op_yanmoItem>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("what is in the mortar and what has been ground");
         schema.field("OPAnim", &putItem_op_yanmoItem::OPAnim);
         schema.field("opTime", &putItem_op_yanmoItem::opTime);
     }

@@ -44,6 +44,8 @@ const ItemPages takenApartPages = {{"g3_key16", 19}, {"g3_key17", 23}, {"g3_key1
 class g3_keyop final : public SlotOperation {
 public:
     static void describe(Schema<g3_keyop>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("what lies on the bench");
         schema.field("itemCount", &g3_keyop::itemCount);
         schema.child("GetBtn", &g3_keyop::getBtn);
         schema.child("items", &g3_keyop::allKeyRoot);

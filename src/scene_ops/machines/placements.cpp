@@ -18,6 +18,8 @@ namespace sb {
 class putTrueItem final : public baseGuizi {
 public:
     static void describe(Schema<putTrueItem>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("the bottle on each stand");
         schema.field("showItems", &putTrueItem::showItems);
         schema.field("btns", &putTrueItem::btns);
         schema.field("start", &putTrueItem::start);
@@ -110,6 +112,13 @@ SB_COMPONENT(putTrueItem);
 
 /// Watches the slot records of three figures, and completes when each figure has its pair of charms.
 class PaintingCheck final : public baseGuizi {
+public:
+    static void describe(Schema<PaintingCheck>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");  // The charms' puts keep them.
+    }
+
+private:
     static constexpr float interval = 0.5f;
 
     void onEnable() override { poll(); }

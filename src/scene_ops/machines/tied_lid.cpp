@@ -14,6 +14,8 @@ namespace sb {
 class g5_putItem_op_s1_3 final : public PutOperation {
 public:
     static void describe(Schema<g5_putItem_op_s1_3>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("");
         schema.field("showOPs", &g5_putItem_op_s1_3::showOPs);
         schema.field("opBtns", &g5_putItem_op_s1_3::opBtns);
         schema.field("close", &g5_putItem_op_s1_3::close);

@@ -33,6 +33,8 @@ int measureOf(const std::string& item) {
 class MeasureSetter : public PutOperation {
 public:
     static void describe(Schema<MeasureSetter>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("what each measure holds");
         schema.field("GetItem1", &MeasureSetter::GetItem1);
         schema.field("GetItem2", &MeasureSetter::GetItem2);
         schema.field("showOverOBJ", &MeasureSetter::showOverOBJ);
@@ -83,6 +85,8 @@ SB_COMPONENT(putItem_op_g2_s1_guizi4_1);
 class g2_s1_guizi4_lb final : public baseGuizi {
 public:
     static void describe(Schema<g2_s1_guizi4_lb>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("which measure stands on the scale");
         schema.field("lianbeis", &g2_s1_guizi4_lb::lianbeis);
         schema.field("shuiWeis", &g2_s1_guizi4_lb::shuiWeis);
         schema.field("anim1", &g2_s1_guizi4_lb::anim1);

@@ -18,6 +18,8 @@ namespace sb {
 class itemDoor final : public baseGuizi {
 public:
     static void describe(Schema<itemDoor>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("btn", &itemDoor::btn);
         schema.field("itemName", &itemDoor::itemName);
     }
@@ -50,6 +52,8 @@ SB_COMPONENT(itemDoor);
 class g1_fanshu final : public baseGuizi {
 public:
     static void describe(Schema<g1_fanshu>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("that its item is put");
         schema.child("click", &g1_fanshu::clickBtn);
         schema.child("itemRoot", &g1_fanshu::itemRoot);
         schema.field("heidByClickBtn", &g1_fanshu::heidByClickBtn);
@@ -110,6 +114,8 @@ SB_COMPONENT(g1_fanshu);
 class g1_initpage4 final : public baseGuizi {
 public:
     static void describe(Schema<g1_initpage4>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("that its item is put");
         schema.child("1", &g1_initpage4::before);
         schema.child("2", &g1_initpage4::after);
         schema.field("useItemName", &g1_initpage4::useItemName);
@@ -158,6 +164,8 @@ SB_COMPONENT(shifoushiyongchuzi);
 class s1_zz1_weachBoCanGet final : public baseGuizi {
 public:
     static void describe(Schema<s1_zz1_weachBoCanGet>& schema) {
+        schema.ignoresPrerequisites(true);
+        schema.savesBoard("");
         schema.field("itemRoot", &s1_zz1_weachBoCanGet::itemRoot);
         schema.field("show", &s1_zz1_weachBoCanGet::show);
         schema.field("info", &s1_zz1_weachBoCanGet::info);

@@ -14,6 +14,8 @@ class SwitchingSlot : public SlotOperation {
 protected:
     template <class Class>
     static void describeLists(Schema<Class>& schema) {
+        schema.ignoresPrerequisites(false);
+        schema.savesBoard("the item in the slot");
         schema.field("放置后要完成的操作", &SwitchingSlot::openWhenPut);
         schema.field("放置后要关闭的操作", &SwitchingSlot::closeWhenPut);
         schema.field("拾取后要完成的操作", &SwitchingSlot::openWhenTaken);
