@@ -114,12 +114,13 @@ public:
         schema.field("rotateOBJ", &pic_ro2::rotateOBJ);
         schema.field("star", &pic_ro2::star);
         schema.field("ans", &pic_ro2::ans);
+        schema.entries("btn", &pic_ro2::btn, Count::exactly(2));
+        schema.entries("ans", &pic_ro2::ans, Count::exactly(3));
     }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(rotateOBJ && btn.size() == 2 && ans.size() == 3,
-                       "needs a knob, two buttons and three counts");
+        report.require(static_cast<bool>(rotateOBJ), "needs a knob");
     }
 
 private:

@@ -20,13 +20,13 @@ public:
         schema.field("mulpit10Btn", &miniGame_9472::mulpit10Btn);
         schema.field("add9Btn", &miniGame_9472::add9Btn);
         schema.field("showTexts", &miniGame_9472::showTexts);
+        schema.entries("showTexts", &miniGame_9472::showTexts, {0, 4});  // The counter's digits.
         schema.method("show", &miniGame_9472::show);
     }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
         report.require(deleBtn && mulpit10Btn && add9Btn, "needs all three buttons");
-        report.require(showTexts.size() <= 4, "the counter has four digits");
     }
 
     void show() {

@@ -72,19 +72,20 @@ public:
         schema.savesBoard("");
         schema.field("allTrans", &huarongRoad::allTrans);
         schema.field("PointTrans", &huarongRoad::PointTrans);
+        schema.entries("PointTrans", &huarongRoad::PointTrans, Count::exactly(seatCount));
         schema.field("dirBtn", &huarongRoad::dirBtn);
         schema.field("dirBtnRoot", &huarongRoad::dirBtnRoot);
         schema.field("ansArr", &huarongRoad::ansArr);
+        schema.entries("ansArr", &huarongRoad::ansArr, Count::exactly(bigPiece));
         schema.child("reDataBtn", &huarongRoad::reDataBtn);
         schema.method("init", &huarongRoad::init);
     }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(PointTrans.size() == seatCount, "needs a marker for each of the 20 seats");
         report.require(dirBtn.size() == directions.size() && dirBtnRoot && dirBtnRoot->find("bg"),
                        "needs a pad with \"bg\" and four directions");
-        report.require(ansArr.size() == bigPiece && hasKnownShape(ansArr), "the goal is no square of four");
+        report.require(ansArr.size() != bigPiece || hasKnownShape(ansArr), "the goal is no square of four");
     }
 
 private:

@@ -15,16 +15,12 @@ public:
         schema.ignoresPrerequisites(true);
         schema.savesBoard("");
         schema.field("btns", &g13_piano::btns);
+        schema.entries("btns", &g13_piano::btns, Count::exactly(keyCount));  // 12 white keys, then 8 black.
         schema.field("answer", &g13_piano::answer);
         schema.field("canClick", &g13_piano::canClick);
         schema.field("count", &g13_piano::count);
         schema.method("randomAnswer", &g13_piano::randomAnswer);
         schema.method("error", &g13_piano::error);
-    }
-
-    void check(ContentReport& report) const override {
-        baseGuizi::check(report);
-        report.require(btns.size() == keyCount, "needs 12 white keys and then 8 black ones");
     }
 
 private:

@@ -31,15 +31,11 @@ public:
         schema.ignoresPrerequisites(true);
         schema.savesBoard("the stamped cells");
         schema.field("btns", &g7_yinzhang::btns);
+        schema.entries("btns", &g7_yinzhang::btns, Count::exactly(positions));
         schema.field("shows", &g7_yinzhang::shows);
+        schema.entries("shows", &g7_yinzhang::shows, Count::exactly(positions));
         schema.method("setSaveValue", &g7_yinzhang::setSaveValue);
         schema.method("check", &g7_yinzhang::compare);
-    }
-
-    void check(ContentReport& report) const override {
-        baseGuizi::check(report);
-        report.require(btns.size() == positions && shows.size() == positions,
-                       "btns and shows need nine entries each");
     }
 
 private:

@@ -15,18 +15,14 @@ public:
         schema.ignoresPrerequisites(false);
         schema.savesBoard("");
         schema.field("zuoTrRoot", &g5_game_qiu::zuoTrRoot);
+        schema.entries("zuoTrRoot", &g5_game_qiu::zuoTrRoot, Count::atLeast(4));
         schema.field("youTrRoot", &g5_game_qiu::youTrRoot);
+        schema.entries("youTrRoot", &g5_game_qiu::youTrRoot, Count::atLeast(1));
         schema.child("pos", &g5_game_qiu::posRoot);
         schema.child("btn/1", &g5_game_qiu::btn1);
         schema.child("btn/2", &g5_game_qiu::btn2);
         schema.child("btn/3", &g5_game_qiu::btn3);
         schema.method("init", &g5_game_qiu::init);
-    }
-
-    void check(ContentReport& report) const override {
-        baseGuizi::check(report);
-        report.require(zuoTrRoot.size() >= 4 && !youTrRoot.empty(),
-                       "needs four balls on the left and one on the right");
     }
 
 private:

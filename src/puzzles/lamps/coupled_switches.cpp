@@ -23,6 +23,7 @@ public:
         schema.ignoresPrerequisites(false);
         schema.savesBoard("");
         schema.child("root", &g1_::root);
+        schema.childCount("root", Count::exactly(5));  // The lamps.
         schema.child("reStartBtn", &g1_::reStartBtn);
         schema.method("openRoot", &g1_::openRoot);
         schema.method("closeRoot", &g1_::closeRoot);
@@ -78,6 +79,9 @@ public:
         schema.field("anRoot", &g1_s11_clickGame::anRoot);
         schema.field("lightRoot", &g1_s11_clickGame::lightRoot);
         schema.field("btnRoot", &g1_s11_clickGame::btnRoot);
+        schema.childCountOf("anRoot", &g1_s11_clickGame::anRoot, Count::exactly(5));
+        schema.childCountOf("lightRoot", &g1_s11_clickGame::lightRoot, Count::exactly(5));
+        schema.childCountOf("btnRoot", &g1_s11_clickGame::btnRoot, Count::exactly(5));
         schema.method("changeColor", &g1_s11_clickGame::changeColor);
         schema.method("check", &g1_s11_clickGame::compare);
     }
@@ -112,14 +116,10 @@ public:
         schema.ignoresPrerequisites(true);
         schema.savesBoard("that the lamps are all green");
         schema.field("shows", &g3_light::shows);
+        schema.entries("shows", &g3_light::shows, Count::atLeast(4));
         schema.field("btns", &g3_light::btns);
         schema.method("change", &g3_light::change);
         schema.method("check", &g3_light::compare);
-    }
-
-    void check(ContentReport& report) const override {
-        baseGuizi::check(report);
-        report.require(shows.size() >= 4, "needs four lamps");
     }
 
 private:
@@ -163,13 +163,14 @@ public:
         schema.savesBoard("");
         schema.field("btn", &g5_daying::btn);
         schema.field("show", &g5_daying::show);
+        schema.childCountOf("show", &g5_daying::show, Count::exactly(side * side));  // The cells.
         schema.method("change", &g5_daying::change);
         schema.method("check", &g5_daying::compare);
     }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(btn && show && show->childCount() == side * side, "needs switches and 16 cells");
+        report.require(btn && show, "needs switches and cells");
     }
 
 private:

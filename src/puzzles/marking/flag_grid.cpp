@@ -11,6 +11,7 @@ public:
         schema.ignoresPrerequisites(false);
         schema.savesBoard("");
         schema.field("btns", &SaoLei::btns);
+        schema.entries("btns", &SaoLei::btns, Count::atLeast(10));
         schema.field("rightBtn", &SaoLei::rightBtn);
         schema.field("start", &SaoLei::start);
         schema.field("ans", &SaoLei::ans);
@@ -22,7 +23,6 @@ public:
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(btns.size() >= 10, "needs ten cells at least");
         for (const List<bool>* pattern : {&ans, &ans2, &ans3}) {
             report.require(pattern->size() == btns.size(), "a pattern needs an entry for each cell");
         }

@@ -40,9 +40,12 @@ public:
         schema.ignoresPrerequisites(true);
         schema.savesBoard("");
         schema.field("fmgtras", &TianPing::fmgtras);
+        schema.entries("fmgtras", &TianPing::fmgtras, Count::exactly(heapCount));
         schema.field("pg", &TianPing::pg);
         schema.field("fmaBtns", &TianPing::fmaBtns);
+        schema.entries("fmaBtns", &TianPing::fmaBtns, Count::exactly(weightCount));
         schema.field("fmaBackBtns", &TianPing::fmaBackBtns);
+        schema.entries("fmaBackBtns", &TianPing::fmaBackBtns, Count::exactly(weightCount));
         schema.field("item1", &TianPing::item1);
         schema.field("item2", &TianPing::item2);
         schema.field("item3", &TianPing::item3);
@@ -55,9 +58,7 @@ public:
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(pg && fmgtras.size() == heapCount, "it needs the pointer pg and ten heaps in fmgtras");
-        report.require(fmaBtns.size() == weightCount && fmaBackBtns.size() == weightCount,
-                       "fmaBtns and fmaBackBtns need four weights each");
+        report.require(static_cast<bool>(pg), "it needs the pointer pg");
     }
 
     /// Adds a scoop of the selected powder.

@@ -22,7 +22,9 @@ public:
         schema.ignoresPrerequisites(true);
         schema.savesBoard("");
         schema.field("robot1", &RobotGame::robot1);
+        schema.childCountOf("robot1", &RobotGame::robot1, Count::atLeast(poseCount + 1));  // And a bubble.
         schema.field("robot2", &RobotGame::robot2);
+        schema.childCountOf("robot2", &RobotGame::robot2, Count::atLeast(poseCount));
         schema.field("laji", &RobotGame::laji);
         schema.field("ljs", &RobotGame::ljs);
         schema.field("speed", &RobotGame::speed);
@@ -34,8 +36,7 @@ public:
     }
 
     void check(ContentReport& report) const override {
-        report.require(robot1 && robot1->childCount() > poseCount, "robot1 needs three poses and a bubble");
-        report.require(robot2 && robot2->childCount() >= poseCount, "robot2 needs three poses");
+        report.require(robot1 && robot2, "it needs robot1 and robot2");
         report.require(laji && speed > 0, "it needs laji, and a speed above 0");
     }
 

@@ -37,6 +37,7 @@ public:
         schema.field("putItemRoot", &g6_move::putItemRoot);
         schema.field("trager", &g6_move::trager);
         schema.field("lines", &g6_move::lines);
+        schema.entries("lines", &g6_move::lines, Count::exactly(segmentCount));
         schema.field("putItems", &g6_move::putItems);
         schema.field("pos", &g6_move::pos);
         schema.method("isGo", &g6_move::isGo);
@@ -46,7 +47,6 @@ public:
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(lines.size() == segmentCount, "lines needs seven lights");
         report.require(pos.size() >= putItems.size(), "pos needs a place for each of putItems");
         report.require(avatar && avatar->as<CharacterController>(), "avatar needs a CharacterController");
     }

@@ -35,11 +35,11 @@ public:
         schema.method("StartIdel", &RobotController::StartIdel);
         schema.method("StartMove", &RobotController::StartMove);
         schema.method("StartClean", &RobotController::StartClean);
+        schema.childCount("", Count::atLeast(3));  // A heart, a shadow and a face.
     }
 
     void check(ContentReport& report) const override {
         const Handle<Object> floor = object().parent();
-        report.require(object().childCount() >= 3, "the robot needs a heart, a shadow and a face");
         report.require(floor && floor->childCount() >= 3 && floor->child(0).childCount() > 0,
                        "its parent needs waypoints as the first child and the cleaning effect as the third");
     }

@@ -22,6 +22,7 @@ public:
         schema.savesBoard("");
         schema.child("1", &g1_s1_zhuananniu::btn1);
         schema.child("lightRoot", &g1_s1_zhuananniu::lightRoot);
+        schema.childCount("lightRoot", Count::exactly(7));  // The lamps.
         schema.field("jiaodu", &g1_s1_zhuananniu::jiaodu);
         schema.method("init", &g1_s1_zhuananniu::init);
         schema.method("change", &g1_s1_zhuananniu::change);

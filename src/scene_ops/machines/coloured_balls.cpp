@@ -60,14 +60,13 @@ public:
         schema.field("getShow", &g3_changeColor::getShow);
         schema.field("okBtn", &g3_changeColor::okBtn);
         schema.field("btns", &g3_changeColor::btns);
+        schema.entries("btns", &g3_changeColor::btns, Count::exactly(dialDigits));
         schema.field("codes", &g3_changeColor::codes);
+        schema.entries("codes", &g3_changeColor::codes, Count::exactly(dyes.size()));  // Blue, red, yellow, green.
     }
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        report.require(btns.size() == dialDigits, "btns needs four buttons");
-        report.require(codes.size() == dyes.size(),
-                       "codes needs one entry each for blue, red, yellow, green");
         for (const std::string& code : codes) {
             report.require(code.size() == dialDigits && code.find_first_not_of("0123456789") == code.npos,
                            fmt::format("the code \"{}\" is not four digits", code));
