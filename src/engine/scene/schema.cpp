@@ -157,7 +157,7 @@ List<std::string> ComponentType::checkNeeds(const Component& component) const {
         for (const Need& need : type->needs_) {
             const std::optional<int> actual = need.actual(component);
             if (actual && !need.count.holds(*actual)) {
-                problems.push_back(fmt::format("{} needs {} {}, not {}", name_, need.count.words(), need.what, *actual));
+                problems.push_back(fmt::format("needs {} {}, not {}", need.count.words(), need.what, *actual));
             }
         }
     }

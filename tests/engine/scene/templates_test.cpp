@@ -227,7 +227,7 @@ TEST_F(SceneData, EveryFaultIsReportedWithItsLine) {
         {"Cargo: {actions: {call: sink}}", "method \"sink\""},
         {"Lidded: {}", "needs the child \"lid\""},
         {"Rack: {tins: [/, /]}\nchildren: [{name: shelf, children: [{name: a}, {name: b}]}]",
-         "Rack needs exactly 3 children of \"shelf\", not 2"},
+         "needs exactly 3 children of \"shelf\", not 2"},
         {"Rack: {tins: /}\nchildren: [{name: shelf, children: [{name: a}, {name: b}, {name: c}]}]",
          "needs at least 2 entries in \"tins\", not 1"},
         {"tag: again", "duplicate key \"tag\""},
