@@ -76,14 +76,15 @@ const Board boards[] = {
      "btn5 reStartBtn btn3 btn4 btn2 btn1"},
     {"g1_btnClickGame",
      "",
-     {buttons("btn1, btn2, btn3, reStart", 0), hidden("root1, root2, root3")},
+     {buttons("btn1, btn2, btn3, reStart", 0), group("root1", hidden("1, 2, 3, 4, 5, 6")),
+      group("root2", hidden("1, 2, 3, 4, 5, 6")), group("root3", hidden("1, 2, 3, 4, 5, 6"))},
      "btn3 reStart btn1 btn2 btn3 btn1 btn2"},
     {"g1_s11_clickGame",
      "anRoot: off, lightRoot: lit, btnRoot: b",
      {group("b", buttons("1, 2, 3, 4, 5", 0)), group("lit", hidden("1, 2, 3, 4, 5")),
       group("off", hidden("1, 2, 3, 4, 5"))},
      "b/1 b/2 b/3 b/4 b/5"},
-    {"g1_s1_zhuananniu", "", {buttons("1", 0), group("lightRoot", hidden("a, b"))}, "1 1 1 1 1 1 1"},
+    {"g1_s1_zhuananniu", "", {buttons("1", 0), group("lightRoot", hidden("a, b, c, d, e, f, g"))}, "1 1 1 1 1 1 1"},
     {"g1_tanZhaoDeng",
      "white: w, blue: b, whiteBtn: w, blueBtn: b, answer: 0110",
      {"{name: $item, repeat: {each: [w, b], step: [80, 0]}, size: 64, Image: {}}"},
@@ -139,6 +140,10 @@ TEST_P(SmallBoard, WaitsForPrerequisitesUnlessItIgnoresThem) {
     open(board);
     play(board.taps);
     EXPECT_EQ(pageDone(1), ignoring.contains(board.type));
+    // What the class declares for its sheet is what it does.
+    EXPECT_THAT(ComponentType::named(board.type)->sheet(),
+                ::testing::HasSubstr(ignoring.contains(board.type) ? "ignores prerequisites: yes"
+                                                                   : "ignores prerequisites: no"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SmallBoard, ::testing::ValuesIn(boards));
