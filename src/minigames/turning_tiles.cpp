@@ -143,6 +143,12 @@ private:
 /// The tiles are the buttons' first children. The fourth looks alike all round, and the tenth is also right
 /// at its second step.
 class pic_ro_g7_s3_4 final : public pic_ro {
+public:
+    static void describe(Schema<pic_ro_g7_s3_4>& schema) {
+        schema.entries("btn", &pic_ro_g7_s3_4::btn, Count::atLeast(10));
+    }
+
+private:
     Handle<Object> tile(int index) const override { return btn[index]->child(0); }
 
     bool solved() const override {

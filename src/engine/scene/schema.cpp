@@ -145,7 +145,8 @@ Need ComponentType::childCountNeed(std::string_view path, Count count) {
     const std::string at(path);
     return {"children of " + (at.empty() ? std::string("its object") : '"' + at + '"'), count,
             [at](const Component& component) -> std::optional<int> {
-                const Handle<Object> parent = at.empty() ? Handle<Object>(component.object()) : component.find(at);
+                const Handle<Object> parent =
+                    at.empty() ? Handle<Object>(component.object()) : component.find(at);
                 if (!parent) return std::nullopt;
                 return parent->childCount();
             }};
@@ -157,7 +158,8 @@ List<std::string> ComponentType::checkNeeds(const Component& component) const {
         for (const Need& need : type->needs_) {
             const std::optional<int> actual = need.actual(component);
             if (actual && !need.count.holds(*actual)) {
-                problems.push_back(fmt::format("needs {} {}, not {}", need.count.words(), need.what, *actual));
+                problems.push_back(
+                    fmt::format("needs {} {}, not {}", need.count.words(), need.what, *actual));
             }
         }
     }
@@ -180,15 +182,21 @@ std::string ComponentType::sheet() const {
         }
         if (!type->children_.empty()) text += fmt::format("  children{}:\n", from);
         for (const ChildLink& link : type->children_) {
-            text += fmt::format("    {}: {}{}\n", link.field->name, link.field->kind(), link.required ? "" : ", optional");
+            text += fmt::format("    {}: {}{}\n", link.field->name, link.field->kind(),
+                                link.required ? "" : ", optional");
         }
         if (!type->needs_.empty()) text += fmt::format("  counts{}:\n", from);
-        for (const Need& need : type->needs_) text += fmt::format("    {}: {}\n", need.what, need.count.words());
+        for (const Need& need : type->needs_)
+            text += fmt::format("    {}: {}\n", need.what, need.count.words());
     }
-    const auto ignores = firstDeclared<bool>(lineage(), [](const ComponentType& type) { return type.ignoresPrerequisites_; });
-    const auto saved = firstDeclared<std::string>(lineage(), [](const ComponentType& type) { return type.savedBoard_; });
+    const auto ignores =
+        firstDeclared<bool>(lineage(), [](const ComponentType& type) { return type.ignoresPrerequisites_; });
+    const auto saved =
+        firstDeclared<std::string>(lineage(), [](const ComponentType& type) { return type.savedBoard_; });
     text += fmt::format("  ignores prerequisites: {}\n", !ignores ? "not declared" : *ignores ? "yes" : "no");
-    text += fmt::format("  board saved: {}\n", !saved ? "not declared" : saved->empty() ? "no" : "yes, " + *saved);
+    text += fmt::format("  board saved: {}\n", !saved           ? "not declared"
+                                               : saved->empty() ? "no"
+                                                                : "yes, " + *saved);
     return text;
 }
 

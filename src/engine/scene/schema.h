@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,18 +50,30 @@ struct HandleOf<Handle<T>> : std::true_type {
 /// name itself in a `kindWords`.
 template <class T>
 std::string kindOf() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, std::string>) return "text";
-    else if constexpr (std::is_same_v<T, Vec2>) return "[x, y]";
-    else if constexpr (std::is_same_v<T, Color>) return "colour";
-    else if constexpr (std::is_same_v<T, Handle<Object>>) return "object";
-    else if constexpr (HandleOf<T>::value) return componentName(typeid(typename HandleOf<T>::Target));
-    else if constexpr (ListOf<T>::value) return "list of " + kindOf<typename ListOf<T>::Item>();
-    else if constexpr (OptionalOf<T>::value) return kindOf<typename OptionalOf<T>::Item>() + " or null";
-    else if constexpr (std::is_enum_v<T>) return "one of " + join(enumNames(T{}), "|");
-    else if constexpr (requires { T::kindWords; }) return T::kindWords;
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "text";
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return "[x, y]";
+    else if constexpr (std::is_same_v<T, Color>)
+        return "colour";
+    else if constexpr (std::is_same_v<T, Handle<Object>>)
+        return "object";
+    else if constexpr (HandleOf<T>::value)
+        return componentName(typeid(typename HandleOf<T>::Target));
+    else if constexpr (ListOf<T>::value)
+        return "list of " + kindOf<typename ListOf<T>::Item>();
+    else if constexpr (OptionalOf<T>::value)
+        return kindOf<typename OptionalOf<T>::Item>() + " or null";
+    else if constexpr (std::is_enum_v<T>)
+        return "one of " + join(enumNames(T{}), "|");
+    else if constexpr (requires { T::kindWords; })
+        return T::kindWords;
     else if constexpr (requires(RecordSchema<T>& schema) { T::describe(schema); }) {
         List<std::string> members;
         for (const auto& field : RecordSchema<T>::get().fields) members.push_back(field->name);
@@ -76,13 +88,20 @@ std::string kindOf() {
 /// A value as scene data would write it; none for references and resources.
 template <class T>
 std::optional<std::string> shownValue(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
-    else if constexpr (std::is_same_v<T, int>) return std::to_string(value);
-    else if constexpr (std::is_same_v<T, float>) return shownNumber(value);
-    else if constexpr (std::is_same_v<T, std::string>) return '"' + value + '"';
-    else if constexpr (std::is_same_v<T, Vec2>) return "[" + shownNumber(value.x) + ", " + shownNumber(value.y) + "]";
-    else if constexpr (std::is_enum_v<T>) return enumNames(T{})[static_cast<int>(value)];
-    else if constexpr (OptionalOf<T>::value) return value ? shownValue(*value) : std::optional<std::string>("null");
+    if constexpr (std::is_same_v<T, bool>)
+        return value ? "true" : "false";
+    else if constexpr (std::is_same_v<T, int>)
+        return std::to_string(value);
+    else if constexpr (std::is_same_v<T, float>)
+        return shownNumber(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return '"' + value + '"';
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return "[" + shownNumber(value.x) + ", " + shownNumber(value.y) + "]";
+    else if constexpr (std::is_enum_v<T>)
+        return enumNames(T{})[static_cast<int>(value)];
+    else if constexpr (OptionalOf<T>::value)
+        return value ? shownValue(*value) : std::optional<std::string>("null");
     else if constexpr (ListOf<T>::value) {
         List<std::string> items;
         for (const auto& item : value) {
@@ -121,7 +140,9 @@ struct FieldOf final : Field<Owner> {
         if constexpr (Relinkable<Value>) relink(to.*member, counterparts);
     }
     std::string kind() const override { return detail::kindOf<Value>(); }
-    std::optional<std::string> shown(const Owner& owner) const override { return detail::shownValue(owner.*member); }
+    std::optional<std::string> shown(const Owner& owner) const override {
+        return detail::shownValue(owner.*member);
+    }
 
     Value Owner::* member;
 };
@@ -283,7 +304,9 @@ public:
     }
 
     /// The object at `path` must have that many children when the data is loaded; "" is its own object.
-    void childCount(std::string_view path, Count count) { type_.needs_.push_back(ComponentType::childCountNeed(path, count)); }
+    void childCount(std::string_view path, Count count) {
+        type_.needs_.push_back(ComponentType::childCountNeed(path, count));
+    }
     /// The object that a field refers to must have that many children, when it refers to one.
     template <class Class>
     void childCountOf(std::string_view name, Handle<Object> Class::* member, Count count) {

@@ -155,9 +155,7 @@ private:
 /// Starts from `oneAns` if that has an entry for each cell.
 class move_fk_g1 final : public SizedSlidingBoard {
 public:
-    static void describe(Schema<move_fk_g1>& schema) {
-        schema.field("oneAns", &move_fk_g1::oneAns);
-    }
+    static void describe(Schema<move_fk_g1>& schema) { schema.field("oneAns", &move_fk_g1::oneAns); }
 
     void check(ContentReport& report) const override {
         SlidingBoard::check(report);

@@ -35,7 +35,8 @@ public:
         schema.child("root1", &g1_btnClickGame::root1);
         schema.child("root2", &g1_btnClickGame::root2);
         schema.child("root3", &g1_btnClickGame::root3);
-        for (const char* gauge : {"root1", "root2", "root3"}) schema.childCount(gauge, Count::atLeast(Bars::most));
+        for (const char* gauge : {"root1", "root2", "root3"})
+            schema.childCount(gauge, Count::atLeast(Bars::most));
         schema.method("init", &g1_btnClickGame::init);
         schema.method("changeValue", &g1_btnClickGame::changeValue);
         schema.method("addNumb", &g1_btnClickGame::addNumb);
@@ -43,9 +44,7 @@ public:
     }
 
 private:
-    void onStart() override {
-        bindButtons({btn1, btn2, btn3, reStart}, {this, &g1_btnClickGame::Click});
-    }
+    void onStart() override { bindButtons({btn1, btn2, btn3, reStart}, {this, &g1_btnClickGame::Click}); }
     void onEnable() override { init(); }
 
     void init() {

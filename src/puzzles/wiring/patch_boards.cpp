@@ -23,6 +23,8 @@ public:
         schema.child("btn2", &g1_jiedianxian::targets);
         schema.child("sele", &g1_jiedianxian::sele);
         schema.child("link", &g1_jiedianxian::link);
+        schema.childCount("link",
+                          Count::exactly(static_cast<int>(pairing().size())));  // One for each source.
         schema.child("linkBool", &g1_jiedianxian::linkBool);
         schema.child("reStart", &g1_jiedianxian::reStart);
         schema.method("Click1", &g1_jiedianxian::Click1);
@@ -32,10 +34,7 @@ public:
 
     void check(ContentReport& report) const override {
         baseGuizi::check(report);
-        const Handle<Object> wires = find("link");
-        if (!wires || wires->childCount() != pairing().size())
-            return report.require(false, "link needs a child for each of the four sources");
-        for (const Object& source : wires->children()) requirePictures(report, source, pairing());
+        for (const Object& source : link->children()) requirePictures(report, source, pairing());
     }
 
     void Click1(Object& piece) {

@@ -62,7 +62,8 @@ public:
         schema.field("btns", &g3_changeColor::btns);
         schema.entries("btns", &g3_changeColor::btns, Count::exactly(dialDigits));
         schema.field("codes", &g3_changeColor::codes);
-        schema.entries("codes", &g3_changeColor::codes, Count::exactly(dyes.size()));  // Blue, red, yellow, green.
+        schema.entries("codes", &g3_changeColor::codes,
+                       Count::exactly(dyes.size()));  // Blue, red, yellow, green.
     }
 
     void check(ContentReport& report) const override {

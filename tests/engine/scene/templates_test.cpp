@@ -262,7 +262,8 @@ TEST_F(SceneData, AClassSheetSaysWhatItsDeclarationsSay) {
   board saved: yes, the order of the tins
 )");
     EXPECT_THAT(ComponentType::named("Cargo")->sheet(),
-                AllOf(HasSubstr("twin: CargoBase\n"), HasSubstr("stowage: list of {where, side} = []\n"), HasSubstr("actions: list of action = []\n"),
+                AllOf(HasSubstr("twin: CargoBase\n"), HasSubstr("stowage: list of {where, side} = []\n"),
+                      HasSubstr("actions: list of action = []\n"),
                       HasSubstr("ignores prerequisites: not declared\n")));
 }
 
