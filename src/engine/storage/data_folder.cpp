@@ -37,10 +37,14 @@ std::set<std::string> subfoldersOf(const FileChanges& changes) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::unique_ptr<FileSystem> disk) : disk_(std::move(disk)) {
+DataFolder::DataFolder(std::unique_ptr<FileSystem> disk, std::string keyFile)
+    : disk_(std::move(disk)), keyFile_(std::move(keyFile)) {
     const auto journal = readFromDisk(journalName);
     if (!journal) return;
-    if (auto unfinished = decodeJournal(*journal)) {
+    const std::string& key = journalKey();
+    // Without the key, or with the journal itself out of reach, nothing can tell what it holds.
+    if (unread_) return;
+    if (auto unfinished = decodeJournal(*journal, key)) {
         unsaved_ = std::move(*unfinished);
     } else {
         moveAside(journalName);
@@ -49,6 +53,16 @@ DataFolder::DataFolder(std::unique_ptr<FileSystem> disk) : disk_(std::move(disk)
 
 DataFolder::~DataFolder() {
     if (failures_ > 0) tryCommit();
+}
+
+DataFolder::Trouble DataFolder::trouble() const {
+    if (unread_) return Trouble::Unread;
+    return failures_ > 0 ? Trouble::Unsaved : Trouble::None;
+}
+
+const std::string& DataFolder::journalKey() {
+    if (!journalKey_) journalKey_ = readFromDisk(keyFile_).value_or("");
+    return *journalKey_;
 }
 
 std::optional<std::string> DataFolder::read(const std::string& name) {
@@ -62,6 +76,12 @@ std::optional<std::string> DataFolder::readFromDisk(const std::string& name) {
     if (unreadable_.contains(name)) return std::nullopt;
     try {
         return disk_->read(name);
+    } catch (const FileAccessError& error) {
+        // Not damage: the file is left as it is, for a later start to read. Whatever this run would
+        // write could undo what the file holds.
+        if (!unread_) log::warning("{}; progress is not saved until the game is started again", error.what());
+        unread_ = true;
+        return std::nullopt;
     } catch (const FileError& error) {
         log::warning("{}", error.what());
         moveAside(name);
@@ -84,7 +104,8 @@ void DataFolder::change(const std::string& name, std::optional<std::string> byte
 
 void DataFolder::moveAside(const std::string& name) {
     if (name != journalName) requireSafe(name);
-    log::warning("\"{}\" in {} is unreadable; it is moved aside and starts afresh", name, location());
+    // While a file is out of reach, what else fails to read may only want what that file holds.
+    if (!unread_) log::warning("\"{}\" in {} is unreadable; it is moved aside and starts afresh", name, location());
     changes_.erase(name);
     unsaved_.erase(name);
     unreadable_.insert(name);
@@ -96,6 +117,7 @@ void DataFolder::moveAside(const std::string& name) {
 }
 
 void DataFolder::moveUnreadableFiles() {
+    if (unread_) return;
     while (!unreadable_.empty()) {
         const std::string& name = *unreadable_.begin();
         if (disk_->exists(name)) disk_->rename(name, unusedNameBeside(name, *disk_));
@@ -114,6 +136,7 @@ bool DataFolder::commit() {
 }
 
 bool DataFolder::tryCommit() {
+    if (unread_) return false;
     if (unsaved_.empty()) return true;
     try {
         moveUnreadableFiles();
@@ -131,7 +154,14 @@ bool DataFolder::tryCommit() {
 }
 
 void DataFolder::writeChanges() {
-    replace(journalName, encodeJournal(unsaved_));
+    // A new key goes ahead of the journal that it seals. Without the other files it is harmless.
+    const auto newKey = unsaved_.find(keyFile_);
+    if (newKey != unsaved_.end() && newKey->second && !disk_->exists(keyFile_)) {
+        replace(keyFile_, *newKey->second);
+        disk_->syncFolder("");
+        journalKey_ = *newKey->second;
+    }
+    replace(journalName, encodeJournal(unsaved_, journalKey()));
     disk_->syncFolder("");
     // Committed: if anything stops us from here on, the next start reads these files from the journal.
 
@@ -149,6 +179,7 @@ void DataFolder::writeChanges() {
 
     // Needs no sync: should a power cut bring the journal back, it repeats what the files hold.
     disk_->remove(journalName);
+    if (unsaved_.contains(keyFile_)) journalKey_.reset();
 }
 
 void DataFolder::replace(const std::string& name, std::string_view bytes) {

@@ -7,12 +7,13 @@
 namespace sb {
 namespace {
 
-constexpr std::string_view signature = "SBJRNL1\n";
+/// The first form had a plain checksum, which anyone could make fit.
+constexpr std::string_view signature = "SBJRNL2\n";
 constexpr std::size_t framingBytes = 64;  ///< More than the lengths, the signature or the checksum take.
 
 }  // namespace
 
-std::string encodeJournal(const FileChanges& changes) {
+std::string encodeJournal(const FileChanges& changes, std::string_view key) {
     // Growing a buffer of this size step by step would be a tenth of a commit's time.
     std::size_t room = framingBytes;
     for (const auto& [name, bytes] : changes)
@@ -25,11 +26,11 @@ std::string encodeJournal(const FileChanges& changes) {
         writer.number(bytes.has_value());
         if (bytes) writer.text(*bytes);
     }
-    return withChecksum(writer.take());
+    return withSeal(writer.take(), key);
 }
 
-std::optional<FileChanges> decodeJournal(std::string_view bytes) {
-    ByteReader reader(verified(bytes).value_or(""), signature);
+std::optional<FileChanges> decodeJournal(std::string_view bytes, std::string_view key) {
+    ByteReader reader(unsealed(bytes, key).value_or(""), signature);
     FileChanges changes;
     for (auto left = reader.number(); left > 0 && reader.ok(); --left) {
         const std::string name(reader.text());

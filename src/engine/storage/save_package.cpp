@@ -10,13 +10,17 @@ SaveFile& SavePackage::file(std::string_view name, std::string_view password) {
         if (open->second.password_ != password) fail("the save file \"{}\" has another password", name);
         return open->second;
     }
+    bool unbound = false;
     auto entries = folder_.load(std::string(name), [&](std::string_view bytes) {
-        const auto plain = decrypt(bytes, password);
-        return plain ? SaveFile::decode(*plain) : std::nullopt;
+        const auto plain = decrypt(bytes, password, name);
+        unbound = plain && plain->unbound;
+        return plain ? SaveFile::decode(plain->bytes) : std::nullopt;
     });
     SaveFile& file = files_[std::string(name)];
     file.password_ = password;
     if (entries) file.entries_ = std::move(*entries);
+    // Written again at the next commit, bound to its name.
+    file.changed_ = entries && unbound;
     return file;
 }
 
@@ -31,7 +35,7 @@ void SavePackage::stage() {
         if (file.entries_.empty()) {
             folder_.remove(name);
         } else {
-            folder_.write(name, encrypt(SaveFile::encode(file.entries_), file.password_));
+            folder_.write(name, encrypt(SaveFile::encode(file.entries_), file.password_, name));
         }
         file.changed_ = false;
     }

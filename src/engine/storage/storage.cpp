@@ -27,7 +27,10 @@ std::optional<std::string> parseIdentifier(std::string_view bytes) {
 
 Storage::Storage(const std::string& folder) : Storage(openDiskFolder(folder)) {}
 
-Storage::Storage(std::unique_ptr<FileSystem> disk) : folder_(std::move(disk)) {}
+Storage::Storage(std::unique_ptr<FileSystem> disk) : folder_(std::move(disk), identifierFile) {
+    // At once, because it seals the first commit's journal too.
+    deviceIdentifier();
+}
 
 bool Storage::commit() {
     preferences_.stage();

@@ -24,6 +24,7 @@ public:
     bool commit();
 
     const std::string& deviceIdentifier();
+    DataFolder::Trouble trouble() const { return folder_.trouble(); }
 
 private:
     DataFolder folder_;

@@ -30,12 +30,13 @@ void requireUsable(const std::string& name, const std::string& bytes, bool reada
 void saveFile(std::string_view input) {
     const std::string password = "password";
     const auto file = [&]() -> SaveFile& { return savePackage().file(SavePackage::defaultFile, password); };
-    for (const std::string& bytes : {std::string(input), encrypt(std::string(input), password)}) {
-        const std::optional<std::string> plain = decrypt(bytes, password);
-        const std::optional<SaveFile::Entries> entries = plain ? SaveFile::decode(*plain) : std::nullopt;
+    const std::string name(SavePackage::defaultFile);
+    for (const std::string& bytes : {std::string(input), encrypt(std::string(input), password, name)}) {
+        const std::optional<Decrypted> plain = decrypt(bytes, password, name);
+        const std::optional<SaveFile::Entries> entries = plain ? SaveFile::decode(plain->bytes) : std::nullopt;
         if (entries) require(SaveFile::decode(SaveFile::encode(*entries)) == entries, "content is stable");
         requireUsable(
-            std::string(SavePackage::defaultFile), bytes, entries.has_value(),
+            name, bytes, entries.has_value(),
             [&] { file().setMapEntry("OPINFO", "key", "text"); },
             [&] { return file().getMap("OPINFO")["key"] == "text"; });
     }
@@ -54,12 +55,14 @@ void preferences(std::string_view input) {
 }
 
 void journal(std::string_view input) {
-    for (const std::string& bytes : {std::string(input), withChecksum(std::string(input))}) {
-        Files files{{".journal", bytes}};
-        DataFolder folder(std::make_unique<MemoryDisk>(files));
+    const std::string key = "key";
+    for (const std::string& bytes : {std::string(input), withSeal(std::string(input), key)}) {
+        Files files{{".journal", bytes}, {"key", key}};
+        DataFolder folder(std::make_unique<MemoryDisk>(files), "key");
         require(folder.commit(), "recovery succeeds");
-        const std::optional<FileChanges> changes = decodeJournal(bytes);
-        require(changes || files == Files{{".journal.unreadable", bytes}}, "a bad journal is only set aside");
+        const std::optional<FileChanges> changes = decodeJournal(bytes, key);
+        const Files setAside{{".journal.unreadable", bytes}, {"key", key}};
+        require(changes || files == setAside, "a bad journal is only set aside");
         for (const auto& [name, content] : changes.value_or(FileChanges())) {
             const bool escapes =
                 name.starts_with('/') || contains("/" + name, "/..") || name.find('\0') != name.npos;
