@@ -131,6 +131,32 @@ TEST_F(Saves, AnUnreadableSaveIsSetAsideBeforeTheNextWrite) {
     EXPECT_THAT(files(), testing::Contains(testing::Pair(testing::_, "waterlogged")));
 }
 
+TEST_F(Saves, AnInventoryFileThatDisagreesWithTheRecordsGivesWayToTheirCopy) {
+    const std::filesystem::path folder = dataFolder().path();
+    const auto inventoryOf = [&](int level) {
+        restartGame();
+        GameManager::cur_level = level;
+        const List<std::string> items = Records::GetInventory();
+        runFrames();
+        return items;
+    };
+    playALittle(2);
+    playALittle(1);
+    runFrames();
+    const std::filesystem::path older = folder / "older";
+    std::filesystem::copy_file(folder / "infos_inventory_1.es3", older);
+    Records::AddItem("lantern", 1);
+    runFrames();
+
+    std::filesystem::copy_file(folder / "infos_inventory_2.es3", folder / "infos_inventory_1.es3",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_THAT(inventoryOf(1), ElementsAre("marlinspike", "lantern"));
+    std::filesystem::copy_file(older, folder / "infos_inventory_1.es3",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_THAT(inventoryOf(1), ElementsAre("marlinspike", "lantern"));
+    EXPECT_THAT(inventoryOf(2), ElementsAre("marlinspike"));
+}
+
 TEST_F(Saves, TheDialogWipesItsLevelAndNoOther) {
     for (const int level : {1, 11}) playALittle(level);
     openDialog().SetLevel(1);

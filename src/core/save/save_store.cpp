@@ -34,21 +34,29 @@ SaveFile& inventory(int level = GameManager::cur_level) {
     return savePackage().file(inventoryName(level), deviceIdentifier());
 }
 
-void copyInventory(int level) {
+/// The inventory as its copy in the main file holds it.
+std::string inventoryText(int level) {
     std::string copy;
     for (const std::string& item : inventory(level).keys())
         copy += fmt::format("{}|{}\n", item, inventory(level).getInt(item));
-    changedMainFile().setMapEntry(inventoryCopies, std::to_string(level), copy);
+    return copy;
 }
 
+void copyInventory(int level) {
+    changedMainFile().setMapEntry(inventoryCopies, std::to_string(level), inventoryText(level));
+}
+
+/// Both are written in one commit, so they differ only when a file is lost, or is an older one or another
+/// level's put in its place. The copy is the one that agrees with the records.
 void restoreLostInventories() {
-    SaveFile::StringMap copies = mainFile().getMap(inventoryCopies);
+    const SaveFile::StringMap copies = mainFile().getMap(inventoryCopies);
     for (int level = 1; level <= GameManager::Max_level; ++level) {
-        const std::string& copy = copies[std::to_string(level)];
-        if (copy.empty() || !inventory(level).keys().empty()) continue;
-        log::warning("\"{}\" is lost; its items are restored from \"{}\"", inventoryName(level),
+        const auto copy = copies.find(std::to_string(level));
+        if (copy == copies.end() || copy->second == inventoryText(level)) continue;
+        log::warning("\"{}\" is lost or does not fit; its items are restored from \"{}\"", inventoryName(level),
                      SavePackage::defaultFile);
-        for (const std::string& line : split(copy, '\n')) {
+        savePackage().removeFile(inventoryName(level));
+        for (const std::string& line : split(copy->second, '\n')) {
             const List<std::string> parts = split(line, '|');
             if (parts.size() == 2) inventory(level).setInt(parts[0], parseInt(parts[1]).value_or(1));
         }
