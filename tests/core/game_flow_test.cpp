@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/stacking.h"
 #include "support/game_test.h"
+#include "support/permissions_hold.h"
 
 namespace sb {
 namespace {
@@ -111,6 +112,24 @@ TEST_F(GameFlow, OnlyTheThirdLaunchAsksForARating) {
         EXPECT_EQ(wasLogged("opened https://example.org/store"), launch >= 3);
         GameManager::GetInstance().object().destroyNow();
     }
+}
+
+TEST_F(GameFlow, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
+    spawn("otherInfo: {}");
+    GameManager::GetInstance();
+    runFrames();
+    const auto folder = dataFolder().path();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const PermissionsHold permissions;
+        for (int frame = 0; frame < 100; ++frame) {
+            prefs().setInt("frame", frame);
+            runFrames();
+            if (frame == 50 && !openPanels().empty()) openPanels().front()->close();
+        }
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_THAT(PanelProbe::given, ElementsAre("The saves cannot be written just now; the game keeps trying."));
 }
 
 TEST_F(GameFlow, ANewDialogueEndsTheOneThatIsOpenOrAboutToOpen) {

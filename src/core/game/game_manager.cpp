@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
 
 namespace sb {
 namespace {
@@ -71,6 +72,21 @@ void GameManager::onStart() {
 void GameManager::onFixedStep() {
     GameTool::Event::processInEvents();
     GameTool::Event::processOutEvents();
+    tellOfUnsavedProgress();
+}
+
+void GameManager::tellOfUnsavedProgress() {
+    constexpr int title = 337;
+    constexpr int unsaved = 338;
+    constexpr int unread = 339;
+    const DataFolder::Trouble trouble = storage().trouble();
+    if (trouble == toldTrouble) return;
+    // Said once each time it begins, when no other message stands in its way.
+    if (trouble != DataFolder::Trouble::None && messageShowObj) return;
+    toldTrouble = trouble;
+    if (trouble == DataFolder::Trouble::None) return;
+    showMessage(otherInfo::getInfo(title),
+                otherInfo::getInfo(trouble == DataFolder::Trouble::Unread ? unread : unsaved));
 }
 
 void GameManager::loadLevel(int level) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/storage/data_folder.h"
 
 namespace sb {
 
@@ -153,6 +154,8 @@ private:
     void endTalk();
     void openPendingTalk(int id, const std::string& parentPath);
     void showTipOBJ(int timerId, const Argument& tipId);
+    /// A message in the game, so that the player need not read the log.
+    void tellOfUnsavedProgress();
 
     static inline Handle<GameManager> instance;
 
@@ -165,6 +168,7 @@ private:
     Signal<> buyPageCountChange;
     int pendingTalkTimer = 0;
     Callback<> pendingTalkOver;
+    DataFolder::Trouble toldTrouble = DataFolder::Trouble::None;
 };
 
 }  // namespace sb
