@@ -8,7 +8,7 @@ namespace sb {
 inline Settings::Values defaultSettings() {
     return {
         {"store_page", ""},        // Opened by the rating buttons.
-        {"store_scheme", ""},      // The scheme of store links that are not http(s), without the colon.
+        {"store_scheme", ""},      // An app store's scheme, such as market, without the colon.
         {"social_page", ""},       // The maker's page on a social network.
         {"home_page", ""},         // The maker's web site.
         {"game_info_server", ""},  // Says whether the title screen shows other games. Ends with "/".

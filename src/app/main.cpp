@@ -77,7 +77,7 @@ void runFrames(Engine& engine, Window& window) {
 void play(const Options& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     const log::Listener terminal([](const log::Entry& entry) {
-        if (entry.level >= log::Level::Warning) fmt::print(stderr, "{}\n", log::describe(entry));
+        if (entry.level >= log::Level::Warning) log::print(stderr, log::describe(entry));
     });
 
     Engine engine({
@@ -107,7 +107,7 @@ int main(int count, char** words) {
             sb::play(options);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "seven-bells: {}\n", error.what());
+        sb::log::print(stderr, std::string("seven-bells: ") + error.what());
         return 1;
     }
 }

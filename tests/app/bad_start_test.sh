@@ -11,6 +11,13 @@ expect_refusal '1920x1080' --size 0x600
 expect_refusal 'absent.yaml' --settings "$folder/absent.yaml"
 echo 'colour: blue' >"$folder/settings.yaml"
 expect_refusal 'colour' --settings "$folder/settings.yaml"
+mkfifo "$folder/pipe.yaml"
+expect_refusal 'pipe.yaml is not a file' --settings "$folder/pipe.yaml"
+expect_refusal 'is not a file' --settings "$folder"
+# With nowhere to write its line, it still ends with a failure, and does not abort.
+status=0
+timeout 60 "$game" --size 800 2>/dev/full || status=$?
+((status == 1)) || fail "with a full disk for its errors it ended with $status"
 expect_refusal 'no display'
 rm -r "$folder/resources"
 expect_refusal 'resources'

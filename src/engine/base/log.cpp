@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace sb::log {
@@ -25,14 +26,28 @@ Listener::~Listener() {
     std::erase(listeners(), this);
 }
 
-void write(const Entry& entry) {
-    // A listener may log, or end itself or another listener, while it hears.
-    for (Listener* listener : std::vector(listeners())) {
-        if (!isListening(listener) || listener->hearing_) continue;
-        listener->hearing_ = true;
-        std::function(listener->hear_)(entry);
-        if (isListening(listener)) listener->hearing_ = false;
+void write(const Entry& entry) noexcept {
+    try {
+        // A listener may log, or end itself or another listener, while it hears.
+        for (Listener* listener : std::vector(listeners())) {
+            if (!isListening(listener) || listener->hearing_) continue;
+            listener->hearing_ = true;
+            try {
+                std::function(listener->hear_)(entry);
+            } catch (...) {
+                // A line that cannot be written, to a full disk or a closed stream, costs nothing.
+            }
+            if (isListening(listener)) listener->hearing_ = false;
+        }
+    } catch (...) {
+        // Out of memory for the copy of the list: the entry is lost, not the game.
     }
+}
+
+void print(std::FILE* stream, std::string_view line) noexcept {
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
 }
 
 std::string describe(const Entry& entry) {

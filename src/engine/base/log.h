@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -25,12 +27,16 @@ public:
     Listener& operator=(const Listener&) = delete;
 
 private:
-    friend void write(const Entry& entry);
+    friend void write(const Entry& entry) noexcept;
     std::function<void(const Entry&)> hear_;
     bool hearing_ = false;
 };
 
-void write(const Entry& entry);
+/// Never throws: a listener's failure is its own.
+void write(const Entry& entry) noexcept;
+
+/// The line and a line end, on a terminal or in a file, for as far as they go. Never throws.
+void print(std::FILE* stream, std::string_view line) noexcept;
 
 /// The entry as one line for a terminal.
 std::string describe(const Entry& entry);

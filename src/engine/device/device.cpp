@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/net/url.h"
 
 namespace sb {
@@ -32,6 +34,18 @@ void openOnDesktop(std::string url) {
 }  // namespace
 
 Device::Device() : language_(systemLanguage()), opener_(openOnDesktop) {}
+
+void Device::setStoreScheme(std::string scheme) {
+    constexpr std::string_view storeSchemes[] = {"market", "itms-apps",   "itms-appss",
+                                                 "amzn",   "samsungapps", "appmarket"};
+    storeScheme_.clear();
+    if (scheme.empty()) return;
+    if (std::ranges::find(storeSchemes, lowerCase(scheme)) == std::end(storeSchemes)) {
+        log::warning("\"{}\" is not the scheme of an app store; store links are not opened", scheme);
+        return;
+    }
+    storeScheme_ = std::move(scheme);
+}
 
 bool Device::networkReachable() const {
     ifaddrs* interfaces = nullptr;

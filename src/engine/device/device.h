@@ -23,7 +23,9 @@ public:
     /// address is passed over; any other is refused with a warning.
     bool openUrl(const std::string& url);
     /// Without the colon. None by default.
-    void setStoreScheme(std::string scheme) { storeScheme_ = std::move(scheme); }
+    /// Only the scheme of an app store, such as "market": one that the browser reads files or runs code
+    /// with is refused, and the store's links with it.
+    void setStoreScheme(std::string scheme);
     /// Receives the accepted addresses in place of the desktop.
     void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 

@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/strings.h"
@@ -28,11 +31,25 @@ YAML::Node parse(std::string_view yaml, std::string_view source) {
 }  // namespace
 
 void Settings::loadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string yaml(largestFile, '\0');
-    if (file.read(yaml.data(), largestFile)) fail("{} is too large for a settings file", path);
-    if (!file.eof()) fail("cannot read the settings file {}: {}", path, std::strerror(errno));
-    yaml.resize(file.gcount());
+    // Non-blocking, so that a pipe given as the file ends the start at once instead of waiting for ever.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&file, [](const int* open) {
+        if (*open >= 0) close(*open);
+    });
+    struct stat status;
+    if (file < 0 || fstat(file, &status) != 0)
+        fail("cannot read the settings file {}: {}", path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) fail("the settings file {} is not a file", path);
+    std::string yaml(largestFile + 1, '\0');
+    std::size_t done = 0;
+    while (done < yaml.size()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(::read(file, yaml.data() + done, yaml.size() - done));
+        if (count < 0) fail("cannot read the settings file {}: {}", path, std::strerror(errno));
+        if (count == 0) break;
+        done += count;
+    }
+    if (done > largestFile) fail("{} is too large for a settings file", path);
+    yaml.resize(done);
     load(yaml, path);
 }
 

@@ -54,9 +54,14 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
          {"", ":x", "shop://a", "file:///etc", "--help", "http:/x", "http:///x", "http://a b"}) {
         EXPECT_FALSE(device.openUrl(url)) << url;
     }
-    device.setStoreScheme("shop");
-    for (const char* url : {"HTTPS://a.example/", "shop://a", "shopping://a"}) device.openUrl(url);
-    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.example/", "shop://a"));
+    device.setStoreScheme("market");
+    for (const char* url : {"HTTPS://a.example/", "market://a", "marketing://a"}) device.openUrl(url);
+    for (const char* scheme : {"file", "javascript", "data", "FILE", "vbscript", "shop"}) {
+        device.setStoreScheme(scheme);
+        device.openUrl(fmt::format("{}:///etc/passwd", scheme));
+        device.openUrl("market://b");
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.example/", "market://a"));
 }
 
 TEST(Device, TheDesktopGetsTheAddressUntouchedByAShell) {
