@@ -119,7 +119,8 @@ TEST_F(GameFlow, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
     GameManager::GetInstance();
     runFrames();
     const auto folder = dataFolder().path();
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
         const PermissionsHold permissions;
         for (int frame = 0; frame < 100; ++frame) {
@@ -129,7 +130,8 @@ TEST_F(GameFlow, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
         }
     }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    EXPECT_THAT(PanelProbe::given, ElementsAre("The saves cannot be written just now; the game keeps trying."));
+    EXPECT_THAT(PanelProbe::given,
+                ElementsAre("The saves cannot be written just now; the game keeps trying."));
 }
 
 TEST_F(GameFlow, ANewDialogueEndsTheOneThatIsOpenOrAboutToOpen) {

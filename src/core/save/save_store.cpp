@@ -53,8 +53,8 @@ void restoreLostInventories() {
     for (int level = 1; level <= GameManager::Max_level; ++level) {
         const auto copy = copies.find(std::to_string(level));
         if (copy == copies.end() || copy->second == inventoryText(level)) continue;
-        log::warning("\"{}\" is lost or does not fit; its items are restored from \"{}\"", inventoryName(level),
-                     SavePackage::defaultFile);
+        log::warning("\"{}\" is lost or does not fit; its items are restored from \"{}\"",
+                     inventoryName(level), SavePackage::defaultFile);
         savePackage().removeFile(inventoryName(level));
         for (const std::string& line : split(copy->second, '\n')) {
             const List<std::string> parts = split(line, '|');

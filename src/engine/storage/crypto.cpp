@@ -94,7 +94,8 @@ std::optional<std::string_view> verified(std::string_view bytes) {
 std::string withSeal(std::string bytes, std::string_view key) {
     std::string seal(digestSize, '\0');
     unsigned int size = digestSize;
-    require(HMAC(EVP_sha256(), key.data(), int(key.size()), in(bytes), bytes.size(), out(seal), &size) != nullptr);
+    require(HMAC(EVP_sha256(), key.data(), int(key.size()), in(bytes), bytes.size(), out(seal), &size) !=
+            nullptr);
     return bytes += seal;
 }
 

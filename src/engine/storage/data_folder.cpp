@@ -105,7 +105,8 @@ void DataFolder::change(const std::string& name, std::optional<std::string> byte
 void DataFolder::moveAside(const std::string& name) {
     if (name != journalName) requireSafe(name);
     // While a file is out of reach, what else fails to read may only want what that file holds.
-    if (!unread_) log::warning("\"{}\" in {} is unreadable; it is moved aside and starts afresh", name, location());
+    if (!unread_)
+        log::warning("\"{}\" in {} is unreadable; it is moved aside and starts afresh", name, location());
     changes_.erase(name);
     unsaved_.erase(name);
     unreadable_.insert(name);

@@ -61,11 +61,11 @@ private:
     std::unique_ptr<FileSystem> disk_;
     std::string keyFile_;
     std::optional<std::string> journalKey_;  ///< The key file's content on the disk, once read.
-    FileChanges changes_;               ///< Since the last call of `commit`.
-    FileChanges unsaved_;               ///< Of whole frames, and not yet in their files.
-    std::set<std::string> unreadable_;  ///< Still to be moved aside; nothing is written before they are.
+    FileChanges changes_;                    ///< Since the last call of `commit`.
+    FileChanges unsaved_;                    ///< Of whole frames, and not yet in their files.
+    std::set<std::string> unreadable_;       ///< Still to be moved aside; nothing is written before they are.
     bool unread_ = false;
-    int failures_ = 0;                  ///< In a row.
+    int failures_ = 0;  ///< In a row.
     int callsUntilRetry_ = 0;
 };
 

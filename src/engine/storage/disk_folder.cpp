@@ -161,8 +161,8 @@ private:
              slash = place.leaf.find('/')) {
             const std::string part = place.leaf.substr(0, slash);
             place.leaf.erase(0, slash + 1);
-            place.opened =
-                Descriptor(openat(place.folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            place.opened = Descriptor(
+                openat(place.folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             place.folder = place.opened;
             if (place.folder < 0 && errno == ELOOP) errno = ENOTDIR;
         }
@@ -188,7 +188,8 @@ private:
         constexpr int mostTries = 100;
         std::string aside = place.leaf + ".unreadable";
         for (int number = 2; number <= mostTries; ++number) {
-            if (renameat2(place.folder, place.leaf.c_str(), place.folder, aside.c_str(), RENAME_NOREPLACE) == 0)
+            if (renameat2(place.folder, place.leaf.c_str(), place.folder, aside.c_str(), RENAME_NOREPLACE) ==
+                0)
                 return;
             check(errno == EEXIST, "move aside", name);
             aside = fmt::format("{}.unreadable-{}", place.leaf, number);
@@ -201,7 +202,8 @@ private:
     }
 
     void checkAccess(bool succeeded, const std::string& name) const {
-        if (!succeeded) throw FileAccessError(fmt::format("cannot read {}/{}: {}", path_, name, std::strerror(errno)));
+        if (!succeeded)
+            throw FileAccessError(fmt::format("cannot read {}/{}: {}", path_, name, std::strerror(errno)));
     }
 
     [[noreturn]] void refuse(std::string_view action, const std::string& name, std::string_view why) const {

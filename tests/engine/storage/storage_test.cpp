@@ -170,7 +170,8 @@ TEST_F(StorageOnDisk, NoLinkLetsAWriteOrARemovalOutOfTheFolder) {
         running.emplace(path);
         userFiles().write("/cg/s1.png", "page");
         EXPECT_TRUE(storage().commit());
-        EXPECT_EQ(everything(outside), (std::map<std::string, std::string>{{"diary", "precious"}, {"letter", "precious"}}));
+        EXPECT_EQ(everything(outside),
+                  (std::map<std::string, std::string>{{"diary", "precious"}, {"letter", "precious"}}));
         EXPECT_EQ(onDisk("cg/s1.png"), "page");
         EXPECT_TRUE(fs::is_symlink(path / "cg.unreadable"));
     }
@@ -290,7 +291,8 @@ TEST(StoredFormats, EveryCutAndEveryChangedByteIsRefused) {
     check(Preferences::encode({{"a", 1}, {"b", "text"}}), Preferences::decode);
     check(encodeJournal({{"a", "text"}, {"b", std::nullopt}}, "key"),
           [](const std::string& bytes) { return decodeJournal(bytes, "key"); });
-    check(encrypt("rope", "secret", "bag"), [](const std::string& bytes) { return decrypt(bytes, "secret", "bag"); });
+    check(encrypt("rope", "secret", "bag"),
+          [](const std::string& bytes) { return decrypt(bytes, "secret", "bag"); });
 }
 
 TEST(StoredFormats, AGoodSealDoesNotVouchForTheContent) {

@@ -33,11 +33,11 @@ void saveFile(std::string_view input) {
     const std::string name(SavePackage::defaultFile);
     for (const std::string& bytes : {std::string(input), encrypt(std::string(input), password, name)}) {
         const std::optional<Decrypted> plain = decrypt(bytes, password, name);
-        const std::optional<SaveFile::Entries> entries = plain ? SaveFile::decode(plain->bytes) : std::nullopt;
+        const std::optional<SaveFile::Entries> entries =
+            plain ? SaveFile::decode(plain->bytes) : std::nullopt;
         if (entries) require(SaveFile::decode(SaveFile::encode(*entries)) == entries, "content is stable");
         requireUsable(
-            name, bytes, entries.has_value(),
-            [&] { file().setMapEntry("OPINFO", "key", "text"); },
+            name, bytes, entries.has_value(), [&] { file().setMapEntry("OPINFO", "key", "text"); },
             [&] { return file().getMap("OPINFO")["key"] == "text"; });
     }
 
