@@ -3,6 +3,7 @@
 #include <ctime>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/default_settings.h"
@@ -14,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/platform/speakers.h"
 #include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/input.h"
 
 namespace sb {
@@ -55,7 +57,34 @@ Options readOptions(CommandLine line) {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void runFrames(Engine& engine, Window& window) {
+/// Errors are held until the title screen shows. Should it never show, the first of them is the one line
+/// that the game ends with.
+class StartWatch {
+public:
+    void hear(const log::Entry& entry) {
+        if (entry.level < log::Level::Warning) return;
+        if (started_ || entry.level < log::Level::Error) return log::print(stderr, log::describe(entry));
+        held_.push_back(entry);
+    }
+
+    /// After each frame.
+    void check() {
+        if (started_) return;
+        if (scenes().currentName().empty()) {
+            if (scenes().isLoading()) return;
+            fail("the title screen cannot be shown: {}",
+                 held_.empty() ? "it is missing" : held_.front().message);
+        }
+        started_ = true;
+        for (const log::Entry& entry : std::exchange(held_, {})) log::print(stderr, log::describe(entry));
+    }
+
+private:
+    bool started_ = false;
+    List<log::Entry> held_;
+};
+
+void runFrames(Engine& engine, Window& window, StartWatch& start) {
     using Time = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
@@ -65,6 +94,7 @@ void runFrames(Engine& engine, Window& window) {
         const Time::time_point now = Time::now();
         for (const InputEvent& event : window.takeInput()) input().post(event);
         engine.runFrame(Seconds(now - previous).count());
+        start.check();
         previous = now;
         window.setTextInput(input().wantsText());
 
@@ -76,9 +106,8 @@ void runFrames(Engine& engine, Window& window) {
 
 void play(const Options& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
-    const log::Listener terminal([](const log::Entry& entry) {
-        if (entry.level >= log::Level::Warning) log::print(stderr, log::describe(entry));
-    });
+    StartWatch start;
+    const log::Listener terminal([&](const log::Entry& entry) { start.hear(entry); });
 
     Engine engine({
         .dataFolder = options.dataFolder.empty() ? defaultDataFolder("seven-bells") : options.dataFolder,
@@ -91,7 +120,7 @@ void play(const Options& options) {
     });
     Window window({.title = "Seven Bells", .width = options.size.width, .height = options.size.height});
     startGame();
-    runFrames(engine, window);
+    runFrames(engine, window, start);
 }
 
 }  // namespace

@@ -19,5 +19,14 @@ status=0
 timeout 60 "$game" --size 800 2>/dev/full || status=$?
 ((status == 1)) || fail "with a full disk for its errors it ended with $status"
 expect_refusal 'no display'
+
+# Without the title screen there is no game: a window that stays black would not say why.
+export SDL_VIDEODRIVER=offscreen
+echo 'children: [{name: red, size: 1136' >"$folder/resources/home.yaml"
+expect_refusal 'the title screen cannot be shown' --size 284x160
+printf 'text\tcredits\tcredits.txt\n' >"$folder/resources/index.tsv"
+expect_refusal 'no engine scene "home"' --size 284x160
+unset SDL_VIDEODRIVER
+
 rm -r "$folder/resources"
 expect_refusal 'resources'

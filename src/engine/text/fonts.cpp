@@ -1,5 +1,6 @@
 #include "engine/text/fonts.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "engine/text/glyph_atlas.h"
@@ -32,9 +33,14 @@ Typeface* Fonts::typefaceFor(char32_t character, bool western) {
 
 Typeface* Fonts::typeface(bool japanese) {
     auto& slot = typefaces_[japanese];
-    if (!slot) {
+    if (!slot && !unreadable_[japanese]) {
         const auto file = resources().file(ResourceKind::Font, japanese ? "fonts/jp" : "fonts/sc");
-        if (file) slot = std::make_unique<Typeface>(*file);
+        try {
+            if (file) slot = std::make_unique<Typeface>(*file);
+        } catch (const Error& error) {
+            unreadable_[japanese] = true;
+            log::error("{}; the texts that need it are left out", error.what());
+        }
     }
     return slot.get();
 }

@@ -34,6 +34,7 @@ private:
     Typeface* typeface(bool japanese);
 
     std::unique_ptr<Typeface> typefaces_[2];
+    bool unreadable_[2] = {};  ///< Tried once and failed: said once, and not tried again at every text.
     std::unique_ptr<GlyphAtlas> atlas_;
     bool japanese_ = false;
 };

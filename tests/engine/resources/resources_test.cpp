@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/base/log.h"
 #include "engine/resources/picture_codec.h"
@@ -16,9 +17,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 struct ResourcesTest : testing::Test {
-    void write(const std::string& file, std::string_view bytes) {
+    std::filesystem::path write(const std::string& file, std::string_view bytes) {
         std::filesystem::create_directories((folder.path() / file).parent_path());
         std::ofstream(folder.path() / file, std::ios::binary) << bytes;
+        return folder.path() / file;
     }
     std::string root(const std::string& name) { return folder.path() / name; }
 
@@ -64,6 +66,16 @@ TEST_F(ResourcesTest, RefusesAMissingBakeAndIndexLinesThatAreBrokenOrLeadOutside
                              "text\ta", "video\ta\ta", "picture\ta\ta.png\t1\t2"}) {
         write("r/index.tsv", std::string("text\tfine\tfine.txt\n") + line);
         EXPECT_THAT(load, ThrowsMessage<Error>(HasSubstr("index.tsv:2"))) << line;
+    }
+}
+
+TEST_F(ResourcesTest, AFileThatIsNoPlainFileOrIsHugeIsRefusedAtOnce) {
+    write("r/index.tsv", "text\thuge\thuge.txt\ntext\tpipe\tpipe.txt\n");
+    std::filesystem::resize_file(write("r/huge.txt", ""), std::uintmax_t{40} << 30);
+    mkfifo(root("r/pipe.txt").c_str(), S_IRUSR | S_IWUSR);
+    Resources all({root("r")});
+    for (const char* name : {"huge", "pipe"}) {
+        EXPECT_THAT([&] { all.text(name); }, ThrowsMessage<Error>(HasSubstr("cannot be read"))) << name;
     }
 }
 

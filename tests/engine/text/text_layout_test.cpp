@@ -1,7 +1,10 @@
 #include "engine/text/text_layout.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/resources/resources.h"
@@ -88,6 +91,19 @@ TEST_F(TextLayoutTest, EachTypefaceStandsInForTheOther) {
     EXPECT_NE(fonts.typefaceFor(U'七'), chinese);
     EXPECT_EQ(fonts.typefaceFor(U'钟'), chinese);
     EXPECT_EQ(fonts.missingGlyphs("七钟 Ж\n한<color=#ff0000>กก</color>"), "ก");
+}
+
+TEST_F(TextLayoutTest, ADamagedFontIsReportedOnceAndItsTextsAreLeftOut) {
+    const TempFolder folder;
+    const std::string damaged = folder.path() / "jp.otf";
+    std::ofstream(damaged) << "not a font";
+    resources.addFile(ResourceKind::Font, "fonts/jp", damaged);
+    fonts.preferJapanese(true);
+    int errors = 0;
+    const log::Listener listener(
+        [&](const log::Entry& entry) { errors += entry.level >= log::Level::Error; });
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NE(fonts.typefaceFor(U'七'), nullptr);
+    EXPECT_EQ(errors, 1);
 }
 
 TEST(BakedFonts, PunctuationIsNarrowInEnglishAndWideInChinese) {
