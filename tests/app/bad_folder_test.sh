@@ -1,5 +1,6 @@
 #!/bin/bash
-# The real game on saves from the middle of level 1, in a folder that is $2: read-only, full or damaged.
+# The real game on saves from the middle of level 1, in a folder that is $2: read-only, full, damaged,
+# unreadable or cluttered.
 # It starts, says what is wrong, and destroys nothing.
 if [[ $2 == full && -z ${IN_NAMESPACE:-} ]]; then
     # Without the right to mount a small disk the test is skipped.
@@ -30,7 +31,29 @@ expect_kept() {
     cmp -s "$good/$1" "$saves/$1" || cmp "$good/$1" "$saves/$1.unreadable" || fail "$1 is gone"
 }
 
+# Whether the game has written anything since the start.
+saved_again() { ! diff -rq -x .incoming "$good" "$saves" >/dev/null; }
+
 case $2 in
+unreadable)
+    cp "$good"/* "$saves"
+    chmod 000 "$saves/preferences.dat"
+    ((EUID != 0)) || launcher=(setpriv --bounding-set -dac_override,-dac_read_search --inh-caps -dac_override,-dac_read_search)
+    expect_start_saying 'cannot read .*preferences.dat.*not saved until the game is started again'
+    chmod 600 "$saves/preferences.dat"
+    diff -r "$good" "$saves"
+    ;;
+cluttered)
+    cp "$good"/* "$saves"
+    mkfifo "$saves/.incoming"
+    "$game" --size 284x160 --data-dir "$saves" 2>"$folder/log" &
+    pid=$!
+    eventually find_window
+    eventually saved_again
+    kill $pid
+    wait $pid || fail "it ended with $?"
+    [[ ! -p $saves/.incoming ]] || fail "the pipe is still in the way"
+    ;;
 read-only)
     cp "$good"/* "$saves"
     chmod a-w "$saves"

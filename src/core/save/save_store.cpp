@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_package.h"
+#include "engine/storage/storage.h"
 #include "engine/storage/user_files.h"
 
 namespace sb {
@@ -74,6 +75,8 @@ void startLevelsAfresh() {
 }
 
 void makeUpForLostFiles() {
+    // A file out of reach is not lost, and this run saves nothing that could make up for it.
+    if (storage().trouble() == DataFolder::Trouble::Unread) return;
     const bool exists = !mainFile().keys().empty();
     const bool expected = prefs().has(mainFileExists);
     if (expected && !exists) startLevelsAfresh();

@@ -86,10 +86,14 @@ public:
         if (folder_ < 0) createLate();
         const Place place = find(name);
         check(place.folder >= 0, "write", name);
-        clear(place, name);
-        // Exclusive and non-blocking: should anything come back at the name, this fails rather than
-        // write into it or wait on it.
-        const Descriptor file(openIn(place, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK));
+        // Exclusive and non-blocking, so that nothing found at the name is written into or waited on: it is
+        // cleared away first.
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK;
+        Descriptor file(openIn(place, flags));
+        if (file < 0 && errno == EEXIST) {
+            clear(place, name);
+            file = Descriptor(openIn(place, flags));
+        }
         check(file >= 0, "write", name);
         while (!bytes.empty()) {
             const ssize_t count = TEMP_FAILURE_RETRY(::write(file, bytes.data(), bytes.size()));
