@@ -61,6 +61,14 @@ volatile std::sig_atomic_t interrupted = 0;
 /// that the game ends with.
 class StartWatch {
 public:
+    StartWatch() = default;
+    StartWatch(const StartWatch&) = delete;
+    StartWatch& operator=(const StartWatch&) = delete;
+    /// A run that ends before the title screen shows, but not for want of it, still says what went wrong.
+    ~StartWatch() {
+        if (!failed_) printHeld();
+    }
+
     void hear(const log::Entry& entry) {
         if (entry.level < log::Level::Warning) return;
         if (started_ || entry.level < log::Level::Error) return log::print(stderr, log::describe(entry));
@@ -72,15 +80,21 @@ public:
         if (started_) return;
         if (scenes().currentName().empty()) {
             if (scenes().isLoading()) return;
+            failed_ = true;
             fail("the title screen cannot be shown: {}",
                  held_.empty() ? "it is missing" : held_.front().message);
         }
         started_ = true;
-        for (const log::Entry& entry : std::exchange(held_, {})) log::print(stderr, log::describe(entry));
+        printHeld();
     }
 
 private:
+    void printHeld() {
+        for (const log::Entry& entry : std::exchange(held_, {})) log::print(stderr, log::describe(entry));
+    }
+
     bool started_ = false;
+    bool failed_ = false;
     List<log::Entry> held_;
 };
 
