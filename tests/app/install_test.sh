@@ -17,6 +17,7 @@ rmdir "$folder/prefix" || fail "something was installed beside the game's folder
 cd "$game"
 [[ $(echo *) == "resources seven-bells" ]] || fail "the folder holds: $(echo *)"
 [[ -z $(find . -type l) ]] || fail "it holds links"
+[[ -z $(find . -name '*.places') ]] || fail "it holds the places of the texts, which only the check needs"
 while read -r file; do
     [[ -s resources/$file ]] || fail "$file is missing"
 done < <(

@@ -50,6 +50,25 @@ choices: {9: [{en: Go, zh: 走, ja: 行く, then: 7}, {en: Stay, zh: 留, ja: �
         "道具名字_JP": "鍵", "道具描述_CN": "", "道具描述_EN": "", "道具描述_JP": ""}])"_json);
 }
 
+TEST_F(TextsTest, EachTextIsPlacedByItsLineInEachLanguage) {
+    write("levels/03/text.yaml", R"(hints: {2: {en: a, zh: 三, ja: さん}}
+dialogue:
+  7:
+    - {who: 1, en: Hello, zh: 好, ja: やあ}
+    - who: 2
+      en: Bye
+      zh: 再见
+      ja: またね
+)");
+    bake();
+    EXPECT_EQ(baked("Data/config.places"),
+              "3/2\tzh\tlevels/03/text.yaml\t1\n3/2\ten\tlevels/03/text.yaml\t1\n"
+              "3/2\tja\tlevels/03/text.yaml\t1\n");
+    EXPECT_EQ(baked("Data/talkInfo.places"),
+              "7\tzh\tlevels/03/text.yaml\t4\t7\n7\ten\tlevels/03/text.yaml\t4\t6\n"
+              "7\tja\tlevels/03/text.yaml\t4\t8\n");
+}
+
 TEST_F(TextsTest, FontsCoverTextsTemplatesAndCodeAndLittleElse) {
     options.code = folder.path() / "src";
     writeFile(options.code / "a.cpp", "show(\"한\");");

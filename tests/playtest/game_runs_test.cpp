@@ -264,7 +264,10 @@ TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {
     write("talk.json", fmt::format(R"([{{"国家": "美国", "talkID": "1", "info": "1|{}"}},
                                        {{"国家": "日本", "talkID": "2", "info": "1|𓀀"}}])",
                                    join(List<std::string>(200, "word"), " ")));
+    // Where the bake would have found the first, and nothing of the second.
+    write("talk.places", "1\ten\tlevels/01/text.yaml\t12\n");
     const std::string said = run("--check");
+    EXPECT_THAT(said, FailsSaying("levels/01/text.yaml:12: dialogue 1 (en): \"word word"));
     EXPECT_THAT(said, FailsSaying("word\" does not fit"));
     EXPECT_THAT(said, FailsSaying("Data/talkInfo 2: no font has"));
 }

@@ -18,7 +18,7 @@ YamlFile::YamlFile(Source source) : source_(std::move(source)) {
 }
 
 std::string YamlFile::at(const YAML::Node& node) const {
-    return source_.at(std::max(node.Mark().line, 0) + 1);
+    return source_.at(lineOf(node));
 }
 
 YAML::Node YamlFile::map(const YAML::Node& node) const {

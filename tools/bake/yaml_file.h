@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <yaml-cpp/yaml.h>
@@ -15,6 +16,9 @@ public:
 
     const YAML::Node& root() const { return root_; }
     std::string at(const YAML::Node& node) const;
+    /// The node's line, as `at` gives it.
+    static int lineOf(const YAML::Node& node) { return std::max(node.Mark().line, 0) + 1; }
+    const Source& source() const { return source_; }
 
     /// The node, which must be a map or nothing.
     YAML::Node map(const YAML::Node& node) const;

@@ -33,6 +33,15 @@ struct Entry {
 
     std::string id(int least) const { return std::to_string(yaml.integer(key, least)); }
 
+    /// The nodes of its texts, in the order of a row's cells.
+    std::vector<YAML::Node> texts(const std::string& section) const {
+        if (section == "dialogue" || section == "choices") return {value.begin(), value.end()};
+        if (section != "items") return {value};
+        std::vector<YAML::Node> nodes{value["name"]};
+        if (value["about"]) nodes.push_back(value["about"]);
+        return nodes;
+    }
+
     std::string text(const YAML::Node& node, const Language& language, const char* extraKey = nullptr) const {
         if (extraKey) {
             yaml.allowKeys(node, {"en", "zh", "ja", extraKey});
@@ -117,6 +126,9 @@ struct Table {
     Rows (*rowsOf)(const Entry&);
     Rows rows;
     std::map<std::string, std::string> places;  ///< Of each id.
+    /// Where each text lies in its source, a line per id and language, so that the content check can
+    /// name the line of a text at fault: "id, language, file, the line of each cell".
+    std::string lines;
 
     void add(const Entry& entry) {
         const Rows added = rowsOf(entry);
@@ -125,6 +137,22 @@ struct Table {
         const auto [known, isNew] = places.try_emplace(id, entry.yaml.at(entry.key));
         if (!isNew) fail("{} {} is also written at {}", section, id, known->second);
         rows.insert(rows.end(), added.begin(), added.end());
+        note(entry);
+    }
+
+    void note(const Entry& entry) {
+        // As the check names a row: a hint by its level and page.
+        const std::string id = section == "items"   ? entry.key.Scalar()
+                               : section == "hints" ? fmt::format("{}/{}", entry.level, entry.id(1))
+                                                    : entry.id(0);
+        for (const Language& language : languages) {
+            lines += fmt::format("{}\t{}\t{}", id, language.key, entry.yaml.source().file);
+            for (const YAML::Node& text : entry.texts(section)) {
+                lines +=
+                    fmt::format("\t{}", YamlFile::lineOf(text[language.key] ? text[language.key] : text));
+            }
+            lines += "\n";
+        }
     }
 
     std::string json() const {
@@ -163,6 +191,8 @@ std::string bakeTextTables(const std::vector<Source>& sources, Workshop& shop) {
         const std::string json = table.json();
         shop.tree.write(table.resource + ".json", json);
         shop.tree.list("text", table.resource, table.resource + ".json", "the text tables");
+        // Beside the table and in no index: the game has no use for it.
+        shop.tree.write(table.resource + ".places", table.lines);
         everything += json;
     }
     return everything;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/strings.h"
+#include "engine/resources/resource_file.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/component.h"
@@ -95,6 +96,28 @@ std::string BuiltTemplate::placeOf(const Object& object) const {
             return fmt::format("{}:{}: {}", file, place->second.line, object.path());
     }
     return file + ": " + object.path();
+}
+
+std::string TextPlaces::of(const std::string& table, const std::string& id, const std::string& language,
+                           int cell) const {
+    const auto [known, isNew] = tables_.try_emplace(table);
+    const std::optional<std::string> json =
+        isNew ? resources().file(ResourceKind::Text, table) : std::nullopt;
+    if (json) {
+        const std::string file = json->substr(0, json->rfind('.')) + ".places";
+        for (const std::string& line : split(readResourceFile(file).value_or(""), '\n')) {
+            const List<std::string> fields = split(line, '\t');
+            if (fields.size() < 3) continue;
+            known->second[fields[0] + "\t" + fields[1]] = List<std::string>(fields.begin() + 2, fields.end());
+        }
+    }
+    const auto found = known->second.find(id + "\t" + language);
+    if (found == known->second.end() || !found->second.hasIndex(cell + 1)) return "";
+    return found->second[0] + ":" + found->second[cell + 1];
+}
+
+std::string TextPlaces::languageOf(const std::string& country) {
+    return country == "中国" ? "zh" : country == "日本" ? "ja" : "en";
 }
 
 int Content::levelOf(const std::string& templateName) {

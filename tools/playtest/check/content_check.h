@@ -39,10 +39,26 @@ struct BuiltTemplate {
     std::string placeOf(const Object& object) const;
 };
 
+/// Where the bake found each text of a table, as it writes that down beside the table. A table that comes
+/// without it, as one that a test lays over the game's, has no places.
+class TextPlaces {
+public:
+    /// "file:line" of a cell of the row with that id in that language ("en", "zh", "ja"), or "".
+    std::string of(const std::string& table, const std::string& id, const std::string& language,
+                   int cell = 0) const;
+    /// The language of a row, by its "国家".
+    static std::string languageOf(const std::string& country);
+
+private:
+    /// By table, then by "id\tlanguage": the file, then the line of each cell.
+    mutable std::map<std::string, std::map<std::string, List<std::string>>> tables_;
+};
+
 struct Content {
     const Setup& setup;
     std::vector<BuiltTemplate> templates;
     List<std::string> unbuilt;  ///< Those that could not be built at all, each found as a fault.
+    TextPlaces textPlaces;
 
     /// The level whose folder a template lies in, or 0.
     static int levelOf(const std::string& templateName);

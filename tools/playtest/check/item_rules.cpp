@@ -40,11 +40,11 @@ void checkItems(const Content& content, Findings& findings) {
     for (const Json& row : tableRows("Data/itemPro", "道具Id")) {
         const std::string item = row["道具Id"].text();
         known.insert(item);
-        if (!hasIcon(item, 0))
-            findings.add("item " + item, "it has no icon under item1/ or its level's folder");
+        const std::string place = content.textPlaces.of("Data/itemPro", item, "en");
+        const std::string where = place.empty() ? "item " + item : place + ": item " + item;
+        if (!hasIcon(item, 0)) findings.add(where, "it has no icon under item1/ or its level's folder");
         if (item == "item" || item.find_first_of(",|") != item.npos || contains(item, "null")) {
-            findings.add("item " + item,
-                         "an item cannot be named \"item\", or hold \",\", \"|\" or \"null\"");
+            findings.add(where, "an item cannot be named \"item\", or hold \",\", \"|\" or \"null\"");
         }
     }
     for (const BuiltTemplate& built : content.templates) {

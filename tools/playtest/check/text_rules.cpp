@@ -18,19 +18,20 @@
 namespace sb {
 namespace {
 
-/// A text table, and the label that shows its texts if there is just one.
+/// A text table, its section in the text sources, and the label that shows its texts if there is just one.
 struct Table {
     const char* resource;
     const char* idColumn;
+    const char* section;
     const char* panel = nullptr;
     const char* label = nullptr;
 };
 
-constexpr Table interfaceTexts{"Data/OtherInfo", "talkID"};
-constexpr Table dialogues{"Data/talkInfo", "talkID", "Prefabs/public/talkPanel", "info/Text"};
-constexpr Table choices{"Data/seleInfo", "选择ID", "Prefabs/public/selePanel", "info/1/Text"};
-constexpr Table tips{"Data/GameTip", "talkID", "Prefabs/public/tipPanel", "info/Text"};
-constexpr Table hints{"Data/config", "Page", "help/helpPanel", "root/infoText"};
+constexpr Table interfaceTexts{"Data/OtherInfo", "talkID", "interface"};
+constexpr Table dialogues{"Data/talkInfo", "talkID", "dialogue", "Prefabs/public/talkPanel", "info/Text"};
+constexpr Table choices{"Data/seleInfo", "选择ID", "choices", "Prefabs/public/selePanel", "info/1/Text"};
+constexpr Table tips{"Data/GameTip", "talkID", "tips", "Prefabs/public/tipPanel", "info/Text"};
+constexpr Table hints{"Data/config", "Page", "hints", "help/helpPanel", "root/infoText"};
 
 /// The fields that hold a text's id, in whichever class. 0 is none.
 constexpr std::pair<const char*, const Table*> idFields[] = {
@@ -91,11 +92,32 @@ std::optional<std::string> widowOf(const Text& label, bool ideographic) {
     return encodeUtf8(line);
 }
 
-void tryOnLabel(Text& label, const Json& row, const Table& table, const std::string& where,
-                Findings& findings) {
+/// A row's id as the check names it: a hint's with its level.
+std::string idOf(const Json& row, const Table& table) {
+    const std::string id = row[table.idColumn].text();
+    return &table == &hints ? row["GameID"].text() + "/" + id : id;
+}
+
+/// The text's file and line in its source, and its language, where the bake has told them; otherwise
+/// the table and the id. `shownBy` is the place of a label that shows it.
+std::string whereOf(const Content& content, const Json& row, const Table& table, int cell,
+                    const std::string& shownBy) {
+    const std::string id = idOf(row, table);
+    const std::string language = TextPlaces::languageOf(row["国家"].text());
+    const std::string place = content.textPlaces.of(table.resource, id, language, cell);
+    if (place.empty()) return shownBy.empty() ? fmt::format("{} {}", table.resource, id) : shownBy;
+    const std::string where = fmt::format("{}: {} {} ({})", place, table.section, id, language);
+    return shownBy.empty() ? where : where + ", shown by " + shownBy;
+}
+
+void tryOnLabel(Text& label, const Json& row, const Table& table, const Content& content,
+                const std::string& shownBy, Findings& findings) {
     const std::string country = row["国家"].text();
     fonts().preferJapanese(country == "日本");
-    for (const std::string& text : textsOf(row, table)) {
+    const List<std::string> texts = textsOf(row, table);
+    for (int cell = 0; cell < texts.size(); ++cell) {
+        const std::string& text = texts[cell];
+        const std::string where = whereOf(content, row, table, cell, shownBy);
         label.text = text;
         findings.ask(label, where);
         if (const auto widow = widowOf(label, country == "中国" || country == "日本")) {
@@ -123,24 +145,21 @@ void checkIdsInUse(const Content& content, Findings& findings) {
             if (!label || !label->get<Text>()) continue;
             require(interfaceTexts, label->textId);
             for (const Json& row : rows.of(interfaceTexts, label->textId)) {
-                tryOnLabel(label->get<Text>(), row, interfaceTexts, where, findings);
+                tryOnLabel(label->get<Text>(), row, interfaceTexts, content, where, findings);
             }
         }
     }
 }
 
-void checkTablesFit(const Content&, Findings& findings) {
+void checkTablesFit(const Content& content, Findings& findings) {
     for (const Table* table : {&interfaceTexts, &dialogues, &choices, &tips, &hints}) {
         std::unique_ptr<Object> panel = table->panel ? templates().build(table->panel) : nullptr;
         if (table->panel && !panel) findings.add(table->panel, "there is no such template");
         // A label without a size sets no limit, but still knows its glyphs.
         if (!panel) (panel = std::make_unique<Object>("label"))->add<Text>();
         Text& label = (panel->get<Text>() ? *panel : *panel->find(table->label)).get<Text>();
-        for (const Json& row : tableRows(table->resource, table->idColumn)) {
-            const std::string level = table == &hints ? row["GameID"].text() + "/" : "";
-            tryOnLabel(label, row, *table,
-                       fmt::format("{} {}{}", table->resource, level, row[table->idColumn].text()), findings);
-        }
+        for (const Json& row : tableRows(table->resource, table->idColumn))
+            tryOnLabel(label, row, *table, content, "", findings);
     }
 }
 
