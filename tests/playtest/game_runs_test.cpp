@@ -124,6 +124,29 @@ TEST_F(TinyGame, RunsAsManyAtATimeAsItHasCoresToRunOn) {
     EXPECT_THAT(run("--puzzles -j 0"), FailsSaying("-j needs at least 1"));
 }
 
+TEST_F(TinyGame, AKillBetweenTwoJoinedStepsDoesTheFirstAgain) {
+    // The rag shows the lever for as long as the close-up is open, and no longer.
+    write("levels/01/s1_guizi2.yaml", R"(
+use: ui/closeup
+children:
+  - name: lever
+    open_guizi: {saveOpenInfoKey: lever, DefaultValue: true, 完成后是否隐藏自己: true, OverChangeHelpPage: 2}
+    children: [{name: click, size: 80, color: "#44aa88", active: false}]
+  - name: catch
+    shifoushiyongchuzi: {useItems: [rag], 完成后要打开的物体列表: [../lever/click]}
+    children: [{name: click, at: [-200, 0], size: 80, color: "#4488aa"}]
+  - {name: voice, active: false})");
+    const std::string page = "2: {where: s1_guizi2, do: [tap catch, tap lever]}";
+    const std::string joined = "2: {needs: [1], where: s1_guizi2, do: [use rag on catch, and tap lever]}";
+    const std::string loose = "2: {needs: [1], where: s1_guizi2, do: [use rag on catch, tap lever]}";
+    std::string said;
+    int seed = 1;
+    for (; seed <= 12 && !said.ends_with("exit 1\n"); ++seed)
+        said = runWith(walkthrough, page, loose, fmt::format("--level 1 --kill {}", seed));
+    ASSERT_THAT(said, FailsSaying("page 2: ./levels/01/walkthrough.yaml:3: tap lever: "));
+    EXPECT_THAT(runWith(walkthrough, page, joined, fmt::format("--level 1 --kill {}", seed - 1)), PassesSaying("4/4"));
+}
+
 TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {
     EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
     EXPECT_THAT(runWith("levels/01/s1_guizi2.yaml", "\nchildren:\n",

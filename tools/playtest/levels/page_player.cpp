@@ -90,7 +90,7 @@ void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
 
     for (int i = 0; i < page.steps.size(); ++i) {
         const Step& step = page.steps[i];
-        if (i < attempt.stepsDone && !worthRepeating(page, step)) continue;
+        if (i < attempt.stepsDone && !leadsIntoUndone(page, i, attempt) && !worthRepeating(page, step)) continue;
         getReadyFor(step);
         if (beforeStep) beforeStep(i);
         step.run(session_);
@@ -98,6 +98,13 @@ void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
         if (onPhoto && isPhoto(step)) onPhoto(page);
         if (afterStep) afterStep(i);
     }
+}
+
+/// A step that the next one joins with "and" is done again when a kill came between them, since what it
+/// left behind, such as an open viewer, may not have been saved.
+bool PagePlayer::leadsIntoUndone(const Page& page, int index, const Attempt& attempt) {
+    return index + 1 >= attempt.stepsDone && page.steps.hasIndex(index + 1) &&
+           page.steps[index + 1].mark == Step::Mark::And && !isPageMarked(page.number);
 }
 
 bool PagePlayer::worthRepeating(const Page& page, const Step& step) {

@@ -30,6 +30,7 @@ public:
 
 private:
     void playSteps(const Page& page, Attempt& attempt);
+    bool leadsIntoUndone(const Page& page, int index, const Attempt& attempt);
     bool worthRepeating(const Page& page, const Step& step);
     void getReadyFor(const Step& step);
 
