@@ -144,7 +144,8 @@ children:
     for (; seed <= 12 && !said.ends_with("exit 1\n"); ++seed)
         said = runWith(walkthrough, page, loose, fmt::format("--level 1 --kill {}", seed));
     ASSERT_THAT(said, FailsSaying("page 2: ./levels/01/walkthrough.yaml:3: tap lever: "));
-    EXPECT_THAT(runWith(walkthrough, page, joined, fmt::format("--level 1 --kill {}", seed - 1)), PassesSaying("4/4"));
+    EXPECT_THAT(runWith(walkthrough, page, joined, fmt::format("--level 1 --kill {}", seed - 1)),
+                PassesSaying("4/4"));
 }
 
 TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {

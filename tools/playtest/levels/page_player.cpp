@@ -90,7 +90,8 @@ void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
 
     for (int i = 0; i < page.steps.size(); ++i) {
         const Step& step = page.steps[i];
-        if (i < attempt.stepsDone && !leadsIntoUndone(page, i, attempt) && !worthRepeating(page, step)) continue;
+        if (i < attempt.stepsDone && !leadsIntoUndone(page, i, attempt) && !worthRepeating(page, step))
+            continue;
         getReadyFor(step);
         if (beforeStep) beforeStep(i);
         step.run(session_);
