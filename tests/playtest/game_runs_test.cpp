@@ -145,7 +145,7 @@ children:
         said = runWith(walkthrough, page, loose, fmt::format("--level 1 --kill {}", seed));
     ASSERT_THAT(said, FailsSaying("page 2: ./levels/01/walkthrough.yaml:3: tap lever: "));
     EXPECT_THAT(runWith(walkthrough, page, joined, fmt::format("--level 1 --kill {}", seed - 1)),
-                PassesSaying("4/4"));
+                PassesSaying("4/24 pages"));
 }
 
 TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {
