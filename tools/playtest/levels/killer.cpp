@@ -56,8 +56,8 @@ void Killer::killAfter(int frames) {
 
 void Killer::killInCommit() {
     killInNextCommit(dice_.range(0, stepsOfLargeCommit), [this](bool saved) {
-        // The step never returns, so its being done is noted here: at the release that ends it, or at the commit
-        // that marks its page while the pointer is still down, as the last pane of a stroke does.
+        // The step never returns, so its being done is noted here: at the release that ends it, or at the
+        // commit that marks its page while the pointer is still down, as the last pane of a stroke does.
         const bool marksPage = page_ != 0 && !markedBeforeStep_ && isPageMarked(page_);
         if (saved && (session_.player.isLettingGo() || marksPage))
             attempt_.stepsDone = std::max(attempt_.stepsDone, stepUnderWay_ + 1);
