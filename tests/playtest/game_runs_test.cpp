@@ -250,13 +250,15 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
     }
     EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
 
-    // The other levels as they are, with a stand-in for their hint pictures, which are not made yet.
+    // The other levels as they are, drafts too, with stand-ins for their hint pictures, which are not made yet.
     ASSERT_THAT(run("--hints 1"), PassesSaying("level 1: 3 hint pictures"));
     std::string pictures;
-    for (int level = 2; level <= 4; ++level) {
+    for (int level = 2; level <= 16; ++level) {
         const std::string file = fmt::format("levels/{:02}/walkthrough.yaml", level);
+        const fs::path source = fs::path(testResourceRoot) / "../../assets" / file;
+        if (!fs::exists(source)) continue;
         fs::create_directories((folder.path() / file).parent_path());
-        fs::copy(fs::path(testResourceRoot) / "../../assets" / file, folder.path() / file);
+        fs::copy(source, folder.path() / file);
         for (int page = 1; page <= GameManager::pageCountOf(level); ++page) {
             pictures +=
                 fmt::format("picture\thelp/{}/{}\thelp/1/1.jpg\t1136\t640\t0\t0\t0\t0\t0\t0\n", level, page);
