@@ -250,7 +250,8 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
     }
     EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
 
-    // The other levels as they are, drafts too, with stand-ins for their hint pictures, which are not made yet.
+    // The other levels as they are, drafts too, with stand-ins for their hint pictures, which are not made
+    // yet.
     ASSERT_THAT(run("--hints 1"), PassesSaying("level 1: 3 hint pictures"));
     std::string pictures;
     for (int level = 2; level <= 16; ++level) {
