@@ -108,6 +108,35 @@ children:
     EXPECT_THAT(said, FailsSaying("page 2: it is not marked"));
 }
 
+TEST_F(TinyGame, AStrokeThatWipesTheWholeWindowIsNotMadeAgainAfterAKill) {
+    // The lock goes for good, and marks its page, as the stroke enters the second pane: before the pointer is
+    // up.
+    write("levels/01/s1_guizi2.yaml", R"(
+use: ui/closeup
+children:
+  - name: window
+    HuaDongPW:
+      {btn: panes, black: [], white: [panes/a, panes/b], saveOpenInfoKey: window, DefaultValue: true,
+       完成后是否隐藏自己: true, OverChangeHelpPage: 2}
+    children:
+      - name: panes
+        children:
+          - name: $item
+            repeat: {each: [a, b], step: [120, 0]}
+            size: 100
+            tag: PW
+            Hotspot: {}
+            PW_box: {}
+            children: [{name: frost, size: 90, color: "#ddeeff"}, {name: wiped, size: 90, color: "#4488aa"}])");
+    const std::string text = readResourceFile(folder.path() / walkthrough).value();
+    write(walkthrough, replaced(text, "do: [tap catch, tap lever]", "do: trace panes/a panes/b"));
+    EXPECT_THAT(run("--level 1"), PassesSaying("4/24 pages"));
+    for (int seed = 1; seed <= 6; ++seed) {
+        EXPECT_THAT(run(fmt::format("--level 1 --kill {}", seed)), PassesSaying("4/24 pages"))
+            << "seed " << seed;
+    }
+}
+
 TEST_F(TinyGame, RunsAsManyAtATimeAsItHasCoresToRunOn) {
     cpu_set_t all;
     ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
@@ -245,14 +274,16 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
     }
     EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
 
-    // The game's other levels as they are, with a stand-in for their hint pictures, which are not made yet.
+    // The other levels as they are, drafts too, with stand-ins for their hint pictures, which are not made
+    // yet.
     ASSERT_THAT(run("--hints 1"), PassesSaying("level 1: 3 hint pictures"));
     std::string pictures;
     for (int level = 2; level <= GameManager::Max_level; ++level) {
         const std::string file = fmt::format("levels/{:02}/walkthrough.yaml", level);
-        if (!fs::exists(fs::path(testResourceRoot) / "../../assets" / file)) continue;
+        const fs::path source = fs::path(testResourceRoot) / "../../assets" / file;
+        if (!fs::exists(source)) continue;
         fs::create_directories((folder.path() / file).parent_path());
-        fs::copy(fs::path(testResourceRoot) / "../../assets" / file, folder.path() / file);
+        fs::copy(source, folder.path() / file);
         for (int page = 1; page <= GameManager::pageCountOf(level); ++page) {
             pictures +=
                 fmt::format("picture\thelp/{}/{}\thelp/1/1.jpg\t1136\t640\t0\t0\t0\t0\t0\t0\n", level, page);

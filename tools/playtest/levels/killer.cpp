@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "playtest/game/situation.h"
 #include "playtest/run/commit_kill.h"
 #include "playtest/run/supervisor.h"
 
@@ -21,6 +22,7 @@ Killer::Killer(Session& session, PagePlayer& pages, int seed, Attempt& attempt, 
 }
 
 void Killer::planFor(const Page& page) {
+    page_ = page.number;
     const int last = page.steps.size() - 1;
     const bool spared = dice_.range(0, 3) == 0;
     doomedStep_ = spared ? -1 : dice_.range(0, 2) ? last : dice_.range(0, last);
@@ -33,6 +35,7 @@ void Killer::spare() {
 
 void Killer::beforeStep(int index) {
     stepUnderWay_ = index;
+    markedBeforeStep_ = page_ != 0 && isPageMarked(page_);
     // The commit of the tap itself, or else a later one.
     if (index == doomedStep_ && commitHasItsTurn() && dice_.range(0, 3) != 0) killInCommit();
 }
@@ -53,8 +56,10 @@ void Killer::killAfter(int frames) {
 
 void Killer::killInCommit() {
     killInNextCommit(dice_.range(0, stepsOfLargeCommit), [this](bool saved) {
-        // The step never returns, so its being done is noted here.
-        if (saved && session_.player.isLettingGo())
+        // The step never returns, so its being done is noted here: at the release that ends it, or at the
+        // commit that marks its page while the pointer is still down, as the last pane of a stroke does.
+        const bool marksPage = page_ != 0 && !markedBeforeStep_ && isPageMarked(page_);
+        if (saved && (session_.player.isLettingGo() || marksPage))
             attempt_.stepsDone = std::max(attempt_.stepsDone, stepUnderWay_ + 1);
         ++tally_.all;
         ++tally_.inCommits;

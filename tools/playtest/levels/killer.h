@@ -33,6 +33,8 @@ private:
     Tally& tally_;
     int doomedStep_ = -1;
     int stepUnderWay_ = -1;
+    int page_ = 0;
+    bool markedBeforeStep_ = false;
 };
 
 }  // namespace sb
