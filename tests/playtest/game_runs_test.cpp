@@ -299,20 +299,20 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
 }
 
 TEST_F(TinyGame, ADraftIsMissingForAPlayer) {
-    // As the bake lists a draft: under its own names only.
+    // As the bake lists a draft: under its own names only. The last level is the last to be made.
     std::string index;
     for (const fs::path& file : fs::directory_iterator(folder.path() / "levels/01")) {
         if (file.stem() != "walkthrough")
-            index += fmt::format("template\tlevels/05/{0}\tlevels/01/{0}.yaml\n", file.stem().string());
+            index += fmt::format("template\tlevels/16/{0}\tlevels/01/{0}.yaml\n", file.stem().string());
     }
     write("draft.tsv", index);
-    fs::create_directories(folder.path() / "levels/05");
-    write("levels/05/walkthrough.yaml",
+    fs::create_directories(folder.path() / "levels/16");
+    write("levels/16/walkthrough.yaml",
           "draft: true\npages:\n  1: {where: s1_guizi1, do: [tap junk, tap item1, tap item2]}\n");
-    write("enter.play", "enter 5\nexpect shown missing/home\n");
+    write("enter.play", "enter 16\nexpect shown missing/home\n");
 
     EXPECT_THAT(run("--script enter.play"), PassesSaying(""));
-    EXPECT_THAT(run("--level 5"), PassesSaying("level 5: 1/23 pages"));
+    EXPECT_THAT(run("--level 16"), PassesSaying("level 16: 1/55 pages"));
 }
 
 TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {
