@@ -224,8 +224,9 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
     // The other levels as they are, with a stand-in for their hint pictures, which are not made yet.
     ASSERT_THAT(run("--hints 1"), PassesSaying("level 1: 3 hint pictures"));
     std::string pictures;
-    for (int level = 2; level <= 4; ++level) {
+    for (int level = 2; level <= 16; ++level) {
         const std::string file = fmt::format("levels/{:02}/walkthrough.yaml", level);
+        if (!fs::exists(fs::path(testResourceRoot) / "../../assets" / file)) continue;
         fs::create_directories((folder.path() / file).parent_path());
         fs::copy(fs::path(testResourceRoot) / "../../assets" / file, folder.path() / file);
         for (int page = 1; page <= GameManager::pageCountOf(level); ++page) {
