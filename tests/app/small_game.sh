@@ -23,11 +23,13 @@ fail() {
     exit 1
 }
 
-# Starts the game with the options after $1, which must end it with one line that holds $1.
+# Starts the game with the options after $1, which must end it at once with the status 1 and one line that
+# holds $1. A game that runs on until the timeout, or is deaf to it, fails.
 expect_refusal() {
-    local expected=$1 said
+    local expected=$1 said status=0
     shift
-    said=$(timeout 60 "$game" "$@" 2>&1) && fail "it started with: $*"
+    said=$(timeout -k 5 60 "$game" "$@" 2>&1) || status=$?
+    ((status == 1)) || fail "with \"$*\" it ended with $status"
     [[ $said == *"$expected"* && $said != *$'\n'* ]] || fail "with \"$*\" it said: $said"
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/hud/hud.h"
 #include "core/panels/panel_manager.h"
 #include "support/game_test.h"
@@ -107,6 +109,32 @@ TEST_F(PanelStack, WhatCannotBeOpenedChangesNothing) {
     level().heidPanel();
     EXPECT_FALSE(isShown("scene1"));
     EXPECT_EQ(GameManager::GetCurSceneTX(), "scene1");
+}
+
+TEST_F(PanelStack, ABrokenPanelIsNotOpenedAndThePlayerStaysWithTheWayBack) {
+    addCloseUp("unparsed", "{children: [{name: red, size: 1136");
+    addCloseUp("unbuilt", "- {name: lid, NoSuchComponent: {}}");
+    level().showPanel("drawer", false, false);
+    runFrames();
+    for (const char* name : {"unparsed", "unbuilt"}) {
+        EXPECT_FALSE(level().showPanel(name, true, true)) << name;
+        const std::string errors = takeErrors();
+        EXPECT_THAT(errors, HasSubstr(fmt::format("the panel \"game1/scene/{}\" cannot be opened", name)));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(frontPanel(), "drawer");
+        EXPECT_EQ(GameManager::GetCurSceneTX(), "drawer");
+    }
+    EXPECT_FALSE(PanelManager::openOnLayer("game1/scene/unparsed", layer::ui));
+    EXPECT_THAT(takeErrors(), HasSubstr("cannot be opened"));
+    tap("drawer/return");
+    EXPECT_EQ(frontPanel(), "scene1");
+
+    // Saved as the panel in front, it leaves the player in its view.
+    GameManager::SetCurSceneTX("unparsed");
+    reenterLevel();
+    EXPECT_THAT(takeErrors(), HasSubstr("cannot be opened"));
+    EXPECT_EQ(frontPanel(), "scene1");
+    EXPECT_TRUE(isShown("scene1"));
 }
 
 TEST_F(PanelStack, StepsInSceneDataEnterAndLeavePanels) {

@@ -7,6 +7,7 @@
 #include "core/game/singleton.h"
 #include "core/level/level_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "engine/scene/templates.h"
 
@@ -15,6 +16,18 @@ namespace {
 
 constexpr float sweepInterval = 2;
 constexpr int secondsBeforeDestruction = 200;
+
+/// A dormant copy of the panel. Null, with one line in the log, when its template is missing or broken:
+/// the player then stays where they are rather than in a panel with nothing in it.
+std::unique_ptr<Object> buildPanel(const std::string& path) {
+    try {
+        if (std::unique_ptr<Object> copy = templates().build(path)) return copy;
+        log::error("there is no panel \"{}\"", path);
+    } catch (const Error& error) {
+        log::error("the panel \"{}\" cannot be opened: {}", path, error.what());
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -31,9 +44,10 @@ Handle<Object> PanelManager::LoadOther(const std::string& path, Handle<Object> p
         log::error("the panel \"{}\" has no parent to open under", path);
         return {};
     }
-    const Handle<Object> panel = templates().instantiate(path, parent);
-    if (panel) panel->show();
-    if (!templates().has(path)) log::error("there is no panel \"{}\"", path);
+    std::unique_ptr<Object> copy = buildPanel(path);
+    if (!copy) return {};
+    const Handle<Object> panel = parent->adopt(std::move(copy));
+    panel->show();
     return panel;
 }
 
@@ -59,11 +73,8 @@ Handle<Object> PanelManager::showPanel(const std::string& folder, const std::str
     Handle<Object> panel = allPanelDic[name];
     if (!panel) {
         log::info("{}{}", folder, name);
-        std::unique_ptr<Object> copy = templates().build(folder + name);
-        if (!copy) {
-            log::error("there is no panel \"{}{}\"", folder, name);
-            return {};
-        }
+        std::unique_ptr<Object> copy = buildPanel(folder + name);
+        if (!copy) return {};
         copy->name = name;
         panel = allPanelDic[name] = *copy;
         root->adopt(std::move(copy));

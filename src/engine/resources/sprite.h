@@ -49,7 +49,8 @@ public:
     const std::string& file() const { return file_; }
     /// Whether its pixels have been read from the file, given, or painted on.
     bool hasPixelsInMemory() const { return !pixels_.empty(); }
-    /// Reads the file if need be, and keeps the result. A damaged file is logged and comes out clear.
+    /// Reads the file if need be, and keeps the result. A damaged file is logged and comes out as a checker
+    /// that is seen but never hit.
     const Pixels& pixels() const;
     /// The pixels for a caller who needs them once: the sprite keeps nothing more than it had. Read from the
     /// file, they may come out smaller, down to `atLeast`, and say so.
@@ -65,6 +66,7 @@ private:
     Info info_;
     std::string file_;
     mutable Pixels pixels_;
+    mutable bool damaged_ = false;
     int revision_ = 0;
 };
 

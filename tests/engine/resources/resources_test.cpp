@@ -1,6 +1,8 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -95,8 +97,18 @@ TEST_F(ResourcesTest, ReadsAPictureOnlyWhenAskedAndFreesItOnlyWhenUnused) {
     EXPECT_EQ(held->alphaAt({0.25f, 0.25f}), 0);
     EXPECT_EQ(held->alphaAt({-0.1f, 1}), 0);
     EXPECT_EQ(errors, 0);
-    EXPECT_EQ(all.sprite("b")->alphaAt({0.5f, 0.5f}), 0);
-    EXPECT_EQ(errors, 1);
+    // A damaged picture is seen, so that a damaged backdrop is no black screen, but is hit nowhere.
+    {
+        const SpriteRef damaged = all.sprite("b");
+        EXPECT_EQ(damaged->alphaAt({0.5f, 0.5f}), 0);
+        EXPECT_EQ(errors, 1);
+        for (const Pixels& shown : {damaged->pixels(), damaged->copyOfPixels().pixels}) {
+            EXPECT_TRUE(std::ranges::all_of(std::span(shown.data(), shown.count()), [](Rgba pixel) {
+                return pixel.a == 255 && pixel.r + pixel.g + pixel.b > 0;
+            }));
+        }
+        EXPECT_EQ(errors, 1);
+    }
 
     const std::weak_ptr<Sprite> dropped = all.sprite("b");
     all.addSprite("made", {4, 4});
