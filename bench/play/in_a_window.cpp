@@ -115,7 +115,7 @@ double heapInMebibytes() {
 
 void measureOpenings(const Setup& setup) {
     const Shared<OpeningTimes> times;
-    const List<int> levels = levelsWithWalkthrough(setup);
+    const List<int> levels = wholeLevels(setup);
     for (const int level : levels) {
         inNewGame(withSound(setup), [&](Session& session) {
             OpeningWatch watch(*times);
@@ -138,7 +138,7 @@ void measureOpenings(const Setup& setup) {
 }
 
 void measureLevelChanges(const Setup& setup) {
-    const List<int> levels = levelsWithWalkthrough(setup);
+    const List<int> levels = wholeLevels(setup);
     inNewGame(withSound(setup), [&](Session& session) {
         const Screen screen(session);
         // Two rounds fill the caches. The count then begins and ends after a visit to the first level.

@@ -53,7 +53,7 @@ void measureSaves(const Setup& setup) {
 
     const Shared<Samples> taps;
     const Shared<Saves> full;
-    for (const int level : levelsWithWalkthrough(setup)) {
+    for (const int level : wholeLevels(setup)) {
         inNewGame(setup, [&](Session& session) {
             addLike(firstLevel->records, scale, [](auto& key) { ad_SQL::GetInstance().AddData(key, "1"); });
             addLike(firstLevel->preferences, scale, [](auto& key) { prefs().setInt(key, 1); });
@@ -83,7 +83,7 @@ void measureSaves(const Setup& setup) {
 
 void measureWalkthroughs(const Setup& setup) {
     Samples medians;
-    for (const int level : levelsWithWalkthrough(setup)) {
+    for (const int level : wholeLevels(setup)) {
         const Shared<Samples> speeds;
         for (int run = 0; run < repeats; ++run) {
             const double began = nowInMilliseconds();

@@ -135,4 +135,12 @@ List<int> draftLevels(const Setup& setup) {
     return drafts;
 }
 
+List<int> wholeLevels(const Setup& setup) {
+    List<int> whole;
+    for (const int level : levelsWithWalkthrough(setup)) {
+        if (!isDraft(topOf(setup, level))) whole.push_back(level);
+    }
+    return whole;
+}
+
 }  // namespace sb

@@ -45,5 +45,7 @@ std::string levelFolder(const Setup& setup, int level);
 List<int> levelsWithWalkthrough(const Setup& setup);
 /// Those of them whose walkthrough says `draft: true`.
 List<int> draftLevels(const Setup& setup);
+/// Those that are not drafts: the levels that a player can play to their exit.
+List<int> wholeLevels(const Setup& setup);
 
 }  // namespace sb
