@@ -177,6 +177,56 @@ children:
                 PassesSaying("4/24 pages"));
 }
 
+TEST_F(TinyGame, AfterAKillTheStepsOfABoardThatIsSavedTapByTapGoOnFromWhatItShows) {
+    // Every trade of two plates is saved at once, and a pick that is not followed by its trade is not.
+    write("levels/01/s1_guizi2.yaml", R"(
+use: ui/closeup
+children:
+  - name: stencils
+    use: puzzles/crate_stencils/crate_stencils
+    with: {back: /return, level: 1, scene: 1, key: stencils}
+    open_guizi: {saveOpenInfoKey: stencils, DefaultValue: true, 完成后是否隐藏自己: true, OverChangeHelpPage: 2})");
+    const std::string page = "2: {where: s1_guizi2, do: [tap catch, tap lever]}";
+    const std::string trades =
+        "tap plate1, tap plate7, tap plate2, tap plate7, tap plate4, tap plate6, tap plate5, "
+        "tap plate9";
+    const std::string goals =
+        "tap plate1, and tap plate7 until picture plate1 anchor-red, tap plate2, "
+        "and tap plate7 until picture plate2 star-blue, tap plate4, and tap plate6 until "
+        "picture plate4 anchor-red, tap plate5, and tap plate9 until page 2";
+    const auto pageOf = [](const std::string& steps) {
+        return fmt::format("2: {{where: s1_guizi2, do: [{}]}}",
+                           replaced(steps, "tap plate", "tap stencils/plate"));
+    };
+    EXPECT_THAT(runWith(walkthrough, page, pageOf(trades), "--level 1"), PassesSaying("4/24 pages"));
+    std::string said;
+    int seed = 1;
+    for (; seed <= 12 && !said.ends_with("exit 1\n"); ++seed)
+        said = runWith(walkthrough, page, pageOf(trades), fmt::format("--level 1 --kill {}", seed));
+    ASSERT_THAT(said, FailsSaying("page 2: it is not marked after its steps"));
+    for (const std::string& options : {fmt::format("--kill {}", seed - 1), std::string("--resume")}) {
+        EXPECT_THAT(runWith(walkthrough, page, pageOf(goals), "--level 1 " + options),
+                    PassesSaying("4/24 pages"))
+            << options;
+    }
+    // The two plates trade back and forth, and never bear a bell.
+    EXPECT_THAT(
+        runWith(walkthrough, page, pageOf("tap plate1, and tap plate7 until picture plate1 bell-red"),
+                "--level 1"),
+        FailsSaying("until picture plate1 bell-red: it is not so after the steps were played 20 times"));
+}
+
+TEST_F(TinyGame, AGoalHasItsPlaceOnlyOnTheLastOfTheStepsThatItJoins) {
+    const std::string page = "do: [tap catch, tap lever]";
+    EXPECT_THAT(
+        runWith(walkthrough, page, "do: [tap catch until shown lever/click, and tap lever]", "--level 1"),
+        FailsSaying("\"until\" belongs on the last of the steps that \"and\" joins"));
+    EXPECT_THAT(runWith(walkthrough, page, "do: [tap catch 2 until shown lever/click]", "--level 1"),
+                FailsSaying("takes no number of times"));
+    EXPECT_THAT(runWith(walkthrough, "do: tap hole", "do: tap hole until page 4", "--level 1"),
+                FailsSaying("only a page's steps can say \"until\""));
+}
+
 TEST_F(TinyGame, TheMonkeyFindsADeadEnd) {
     EXPECT_THAT(run("--level 1 --monkey 400"), PassesSaying("400 random taps"));
     EXPECT_THAT(runWith("levels/01/s1_guizi2.yaml", "\nchildren:\n",

@@ -1,6 +1,7 @@
 #include "playtest/levels/page_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
@@ -8,6 +9,15 @@
 
 namespace sb {
 namespace {
+
+/// How often the steps before an "until" are played before the page fails.
+constexpr int roundsUntil = 20;
+
+/// The last of the steps that "and" joins to this one.
+int lastJoinedTo(const Script& steps, int index) {
+    while (steps.hasIndex(index + 1) && steps[index + 1].mark == Step::Mark::And) ++index;
+    return index;
+}
 
 void go(Session& session, const Arguments& given) {
     const int level = currentLevel();
@@ -89,16 +99,52 @@ void PagePlayer::playSteps(const Page& page, Attempt& attempt) {
     if (onPhoto && std::ranges::none_of(page.steps, isPhoto)) onPhoto(page);
 
     for (int i = 0; i < page.steps.size(); ++i) {
-        const Step& step = page.steps[i];
-        if (i < attempt.stepsDone && !leadsIntoUndone(page, i, attempt) && !worthRepeating(page, step))
-            continue;
-        getReadyFor(step);
-        if (beforeStep) beforeStep(i);
-        step.run(session_);
-        attempt.stepsDone = std::max(attempt.stepsDone, i + 1);
-        if (onPhoto && isPhoto(step)) onPhoto(page);
-        if (afterStep) afterStep(i);
+        const int last = lastJoinedTo(page.steps, i);
+        if (page.steps[last].until) {
+            playUntil(page, i, last, attempt);
+            i = last;
+        } else if (i >= attempt.stepsDone || leadsIntoUndone(page, i, attempt) ||
+                   worthRepeating(page, page.steps[i])) {
+            playStep(page, i, attempt);
+        }
     }
+}
+
+void PagePlayer::playStep(const Page& page, int index, Attempt& attempt) {
+    const Step& step = page.steps[index];
+    getReadyFor(step);
+    if (beforeStep) beforeStep(index);
+    step.run(session_);
+    attempt.stepsDone = std::max(attempt.stepsDone, index + 1);
+    if (onPhoto && step.is("photo")) onPhoto(page);
+    if (afterStep) afterStep(index);
+}
+
+/// Whatever came before a kill, the board shows or the game has saved how far these steps have come.
+void PagePlayer::playUntil(const Page& page, int first, int last, Attempt& attempt) {
+    const Step& goal = *page.steps[last].until;
+    for (int round = 0; !holds(goal, round > 0); ++round) {
+        if (round == roundsUntil) {
+            fail("{}: {}: it is not so after the steps were played {} times", goal.place, goal.text,
+                 roundsUntil);
+        }
+        for (int index = first; index <= last; ++index) playStep(page, index, attempt);
+    }
+    attempt.stepsDone = std::max(attempt.stepsDone, last + 1);
+}
+
+/// Before the steps it is read at once, and after them it is given the time that an expectation has.
+bool PagePlayer::holds(const Step& goal, bool patiently) {
+    Player& player = session_.player;
+    if (!session_.hurried) calmDown(player);
+    const auto holdsNow = [&] {
+        // Hurried, so that the look itself runs no frame, whose error would read as a "no".
+        const bool hurried = std::exchange(session_.hurried, true);
+        const bool holds = player.holdsAtOnce([&] { goal.run(session_); });
+        session_.hurried = hurried;
+        return holds;
+    };
+    return patiently ? player.waitUntil(holdsNow) : holdsNow();
 }
 
 /// A step that the next one joins with "and" is done again when a kill came between them, since what it

@@ -30,6 +30,10 @@ public:
 
 private:
     void playSteps(const Page& page, Attempt& attempt);
+    void playStep(const Page& page, int index, Attempt& attempt);
+    /// Plays the steps from `first` to `last`, which ends in "until", for as long as that does not hold.
+    void playUntil(const Page& page, int first, int last, Attempt& attempt);
+    bool holds(const Step& goal, bool patiently);
     bool leadsIntoUndone(const Page& page, int index, const Attempt& attempt);
     bool worthRepeating(const Page& page, const Step& step);
     void getReadyFor(const Step& step);

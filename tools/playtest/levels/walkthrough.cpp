@@ -43,10 +43,16 @@ List<int> needsOf(const Data& record, int below) {
     return needs;
 }
 
-Script stepsOf(const Data& record) {
+/// Only a page's steps are played by the page player, which alone knows "until".
+Script stepsOf(const Data& record, bool isPage) {
     Script steps;
     for (const Data& line : listOf(record, "do")) {
-        for (const Step& step : parseLine(line.asText(), line.place())) steps.push_back(step);
+        for (const Step& step : parseLine(line.asText(), line.place())) {
+            if (!steps.empty() && steps.back().until && step.mark == Step::Mark::And)
+                line.reject("\"until\" belongs on the last of the steps that \"and\" joins");
+            if (step.until && !isPage) line.reject("only a page's steps can say \"until\"");
+            steps.push_back(step);
+        }
     }
     return steps;
 }
@@ -68,7 +74,7 @@ Page pageOf(const Data& record, int number) {
     Page page{.number = number,
               .needs = needsOf(record, number),
               .where = required(record, "where").asText(),
-              .steps = stepsOf(record),
+              .steps = stepsOf(record, number != 0),
               .place = record.place()};
     if (const Data* marker = record.member("marker")) page.marker = marker->asText();
     for (const Data& target : listOf(record, "ring")) page.ring.push_back(target.asText());
@@ -95,7 +101,7 @@ Walkthrough Walkthrough::read(const Setup& setup, int level) {
     for (const Data& way : listOf(top, "ways")) {
         allowOnly(way, {"from", "to", "needs", "do"});
         walkthrough.ways.push_back({required(way, "from").asText(), required(way, "to").asText(),
-                                    needsOf(way, walkthrough.pages.size() + 1), stepsOf(way)});
+                                    needsOf(way, walkthrough.pages.size() + 1), stepsOf(way, false)});
     }
     return walkthrough;
 }

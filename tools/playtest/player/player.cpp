@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/playback.h"
 #include "engine/ui/input.h"
@@ -79,11 +81,23 @@ void Player::wait(double seconds) {
     runFrames(framesIn(seconds));
 }
 
-bool Player::waitUntil(const std::function<bool()>& condition, double seconds) {
-    for (int left = framesIn(seconds); !condition(); --left) {
+bool Player::waitUntil(const std::function<bool()>& condition, std::optional<double> seconds) {
+    for (int left = framesIn(seconds.value_or(patience_)); !condition(); --left) {
         if (left == 0) return false;
         runFrame_();
     }
+    return true;
+}
+
+bool Player::holdsAtOnce(const std::function<void()>& look) {
+    const double kept = std::exchange(patience_, 0);
+    try {
+        look();
+    } catch (const Error&) {
+        patience_ = kept;
+        return false;
+    }
+    patience_ = kept;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/ui/input_event.h"
@@ -22,8 +23,10 @@ public:
 
     void runFrames(int count = 1);
     void wait(double seconds);
-    /// Whether the condition came true in time.
-    bool waitUntil(const std::function<bool()>& condition, double seconds = patience);
+    /// Whether the condition came true in time; by default within the player's patience.
+    bool waitUntil(const std::function<bool()>& condition, std::optional<double> seconds = {});
+    /// Whether what `look` waits for through `waitUntil` holds already: it is not given a frame to come.
+    bool holdsAtOnce(const std::function<void()>& look);
     /// Waits until no tween or load has run for a third of a second, but not for what never ends.
     void settle(const std::function<bool()>& orUntil = {});
 
@@ -58,6 +61,7 @@ private:
     void send(const InputEvent& event);
 
     std::function<void()> runFrame_;
+    double patience_ = patience;
     Vec2 pointer_;
     bool lettingGo_ = false;
 };

@@ -51,8 +51,24 @@ Step::Mark takeMark(List<std::string>& words) {
     return static_cast<Step::Mark>(index + 1);
 }
 
+Script stepsOf(List<std::string> words, Step step);
+
+/// Takes "until EXPECTATION" off the end of the words.
+std::shared_ptr<const Step> takeGoal(List<std::string>& words, const Step& step) {
+    const int index = words.indexOf("until");
+    if (index < 1) return nullptr;
+    List<std::string> expectation{"expect"};
+    for (int i = index + 1; i < words.size(); ++i) expectation.push_back(words[i]);
+    while (words.size() > index) words.pop_back();
+    const Script goal = stepsOf(expectation, {.place = step.place, .text = step.text});
+    if (goal.size() != 1 || goal[0].mark != Step::Mark::None)
+        fail("\"until\" should be followed by what is expected, such as \"until page 3\"");
+    return std::make_shared<const Step>(goal[0]);
+}
+
 Script stepsOf(List<std::string> words, Step step) {
     step.mark = takeMark(words);
+    step.until = takeGoal(words, step);
     std::string usages;
     for (const Command& command : allCommands()) {
         step.command = &command;
@@ -65,6 +81,7 @@ Script stepsOf(List<std::string> words, Step step) {
         if (command.usage.ends_with("[TIMES]") && words.size() == split(command.usage, ' ').size()) {
             times = parseInt(arguments->back()).value_or(0);
             if (times < 1 || times > 1000) fail("cannot do that \"{}\" times", arguments->back());
+            if (step.until) fail("a step with \"until\" repeats itself, and takes no number of times");
             arguments->pop_back();
         }
         step.arguments = Arguments(*arguments);
@@ -120,7 +137,10 @@ Script readScript(const std::string& path) {
     Script script;
     int number = 0;
     for (const std::string& line : split(*text, '\n')) {
-        for (const Step& step : parseLine(line, fmt::format("{}:{}", path, ++number))) script.push_back(step);
+        for (const Step& step : parseLine(line, fmt::format("{}:{}", path, ++number))) {
+            if (step.until) fail("{}: only a walkthrough's page can say \"until\"", step.place);
+            script.push_back(step);
+        }
     }
     return script;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct Step {
     const Command* command = nullptr;
     Arguments arguments;
     Mark mark = Mark::None;
+    /// Written "... until page 31": an expectation without its "expect". In a walkthrough the step, with
+    /// those that it joins by "and", is played only while this does not hold, in any run.
+    std::shared_ptr<const Step> until;
     std::string place;  ///< "file:line".
     std::string text;
 
