@@ -302,6 +302,9 @@ TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {
         {"s1_guizi2", "open_guizi: {", "open_guizi: {guiziPath: openGuiziRoot/7, ",
          "s1_guizi2.yaml:4: s1_guizi2/root/lever: inView or guiziPath \"openGuiziRoot/7\" names nothing in "
          "scene1"},
+        {"s1_guizi2", "saveOpenInfoKey: voice", "saveOpenInfoKey: junk",
+         "s1_guizi2/root/voice: saves its state under the key \"junk\" of level 1, view 1, as "
+         "levels/01/s1_guizi1.yaml:4: s1_guizi1/root/junk does"},
     };
     const std::string sound = run("--check");
     EXPECT_THAT(sound, FailsSaying("has 4 pages, not 24"));

@@ -11,6 +11,8 @@
 
 namespace sb {
 
+class baseGuizi;
+
 /// Collects what is wrong with the content, each thing once.
 class Findings {
 public:
@@ -63,6 +65,10 @@ struct Content {
     /// The level whose folder a template lies in, or 0.
     static int levelOf(const std::string& templateName);
 };
+
+/// The view that an operation belongs to: its own `sceneInGame`, or the N of the panel "sN_..." or
+/// "sceneN" that it lies in. 0 when neither tells.
+int sceneOf(const baseGuizi& operation, const BuiltTemplate& built);
 
 /// Adds a rule to the check, from any file: `const AddRule added(checkIcons);`
 struct AddRule {

@@ -7,10 +7,7 @@
 #include "scene_ops/views/scene_view.h"
 
 namespace sb {
-namespace {
 
-/// The view that an operation belongs to: its own `sceneInGame`, or the N of the panel "sN_..." or
-/// "sceneN" that it lies in. 0 when neither tells.
 int sceneOf(const baseGuizi& operation, const BuiltTemplate& built) {
     if (operation.sceneInGame != 0) return operation.sceneInGame;
     static const std::regex named(R"(^(?:s(\d+)_|scene(\d+)$))");
@@ -18,6 +15,8 @@ int sceneOf(const baseGuizi& operation, const BuiltTemplate& built) {
     if (!std::regex_search(built.top->name, match, named)) return 0;
     return std::stoi(match[1].matched ? match[1].str() : match[2].str());
 }
+
+namespace {
 
 const Object* viewRoot(const Content& content, int level, int scene) {
     for (const BuiltTemplate& built : content.templates) {
