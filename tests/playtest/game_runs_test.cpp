@@ -305,6 +305,10 @@ TEST_F(TinyGame, TheCheckAppliesTheRulesOfLevelDesign) {
         {"s1_guizi2", "saveOpenInfoKey: voice", "saveOpenInfoKey: junk",
          "s1_guizi2/root/voice: saves its state under the key \"junk\" of level 1, view 1, as "
          "levels/01/s1_guizi1.yaml:4: s1_guizi1/root/junk does"},
+        {"s1_guizi2", "\nchildren:\n",
+         "\nchildren:\n  - {name: a, use: puzzles/crate_stencils/crate_stencils}\n  - {name: b, use: "
+         "puzzles/crate_stencils/crate_stencils}\n",
+         "s1_guizi2/root/b: saves its board under the key \"stencil\" of level 9, view 2, as "},
     };
     const std::string sound = run("--check");
     EXPECT_THAT(sound, FailsSaying("has 4 pages, not 24"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "minigames/framework/controller.h"
 
@@ -94,6 +95,8 @@ public:
     static void describe(Schema<MiniGameSQLOperation>& schema);
     virtual void Load() = 0;
     virtual void Save(const Object& go) = 0;
+    /// The level and view of its records and the start of their names, which no other board may share.
+    std::tuple<int, int, std::string> recordsKey() const { return {LevelInGame, SceneInLevel, Key}; }
 
 protected:
     void onCreate() override;

@@ -4,14 +4,15 @@
 #include <map>
 #include <tuple>
 
+#include "minigames/framework/families.h"
 #include "playtest/check/content_check.h"
 #include "scene_ops/operation.h"
 
 namespace sb {
 namespace {
 
-/// What the records of an operation's state are found by.
-using SaveKey = std::tuple<int, int, std::string>;  // The level, the view (0 in an item's viewer), the key.
+/// What records are found by: what they keep, the level, the view (0 in an item's viewer) and the key.
+using SaveKey = std::tuple<std::string, int, int, std::string>;
 
 struct Saver {
     std::string templateName;
@@ -21,6 +22,15 @@ struct Saver {
 
 void checkSaveKeys(const Content& content, Findings& findings) {
     std::map<SaveKey, List<Saver>> savers;
+    const auto note = [&](const BuiltTemplate& built, const Component& component, const SaveKey& key) {
+        const Saver saver{built.name, component.object().path(), built.placeOf(component.object())};
+        List<Saver>& same = savers[key];
+        // Components of one object keep one state between them.
+        const auto isThisOne = [&](const Saver& other) {
+            return other.templateName == saver.templateName && other.path == saver.path;
+        };
+        if (std::ranges::none_of(same, isThisOne)) same.push_back(saver);
+    };
     for (const BuiltTemplate& built : content.templates) {
         if (built.level() == 0) continue;
         for (const baseGuizi& operation : built.top->getAllBelow<baseGuizi>()) {
@@ -29,21 +39,19 @@ void checkSaveKeys(const Content& content, Findings& findings) {
             // Saved under whichever view is open when it is shown: nothing here tells which.
             if (scene == 0 && !operation.isItemPanelShow) continue;
             const int level = operation.LevelInGame != 0 ? operation.LevelInGame : built.level();
-            const Saver saver{built.name, operation.object().path(), built.placeOf(operation.object())};
-            List<Saver>& same = savers[{level, scene, operation.saveOpenInfoKey}];
-            // Operations of one object keep one state between them.
-            const auto isThisOne = [&](const Saver& other) {
-                return other.templateName == saver.templateName && other.path == saver.path;
-            };
-            if (std::ranges::none_of(same, isThisOne)) same.push_back(saver);
+            note(built, operation, {"its state", level, scene, operation.saveOpenInfoKey});
+        }
+        for (const MiniGameSQLOperation& board : built.top->getAllBelow<MiniGameSQLOperation>()) {
+            const auto [level, scene, key] = board.recordsKey();
+            if (!key.empty()) note(built, board, {"its board", level, scene, key});
         }
     }
     for (const auto& [key, same] : savers) {
-        const auto& [level, scene, name] = key;
+        const auto& [what, level, scene, name] = key;
         for (int i = 1; i < same.size(); ++i) {
             findings.add(
                 same[i].place,
-                fmt::format("saves its state under the key \"{}\" of level {}, {}, as {} does", name, level,
+                fmt::format("saves {} under the key \"{}\" of level {}, {}, as {} does", what, name, level,
                             scene == 0 ? std::string("in an item's viewer") : fmt::format("view {}", scene),
                             same[0].place));
         }
