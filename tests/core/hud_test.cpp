@@ -142,6 +142,15 @@ TEST_F(Hud, TheBarSlidesAwayAndBackWithItsLookButton) {
     EXPECT_TRUE(canReach("look"));
 }
 
+TEST_F(Hud, ShowsOneHomeButtonAtATime) {
+    const auto homes = [this] { return canReach("Button_home") + canReach("Button_office"); };
+    EXPECT_TRUE(canReach("Button_home"));
+    EXPECT_EQ(homes(), 1) << "while the settings bar is out";
+    wait(3);
+    EXPECT_TRUE(canReach("Button_office"));
+    EXPECT_EQ(homes(), 1) << "once it has tucked itself away";
+}
+
 TEST_F(Hud, AfterAMomentNothingCoversTheMiddleOfTheScreen) {
     giveEach("a");
     select("a");

@@ -60,6 +60,10 @@ void uiManager::onCreate() {
             Util::SetActive(find(path), false);
         }
     }
+    // The settings bar starts out and tucks itself away; until then its own home button stands in for the
+    // column's, which would otherwise show a second home button below it.
+    if (GameManager::cur_level != 0 && GameManager::cur_level != GameManager::frontEnd)
+        Util::SetActive(go_homeBtn, false);
     if (GameManager::cur_level == 1 && prefs().getInt("g1_showDJS", 300) != 300)
         Util::SetActive(find("time"), true);
 
@@ -139,7 +143,10 @@ void uiManager::onFrame() {
 void uiManager::hideSetting() {
     isShowSetting = false;
     showTime = 0;
-    tween::moveX(root, -550, 0.5f).onComplete({setting_btn.orNull(), &Object::show});
+    tween::moveX(root, -550, 0.5f).onComplete({this, [this] {
+                                                   Util::SetActive(setting_btn, true);
+                                                   Util::SetActive(go_homeBtn, true);
+                                               }});
     tween::moveY(root2, 388, 0.5f);
 }
 
