@@ -33,6 +33,8 @@ class Samples {
 public:
     void add(double value);
     int count() const { return count_; }
+    /// In the order added.
+    double operator[](int index) const { return values_[index]; }
     /// By nearest rank: 50 is the median and 100 the largest.
     double percentile(int rank) const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 #include <utility>
 
 #include <fmt/ranges.h>
@@ -133,8 +134,14 @@ void measureOpenings(const Setup& setup) {
     print("Tap to a new panel's first frame, 95th percentile", times->firstFrame, "<= 33");
     print("  the slowest frame of its first half second", times->slowestFrame, "<= 33");
     print("  uploading what was read ahead, in a pause", times->readingAhead, "");
-    printFigure("Peak resident memory in a level", times->peakMemory.percentile(100), "MiB", "<= 250",
-                fmt::format("{} levels", levels.size()));
+    // Each level has a process of its own, so that its peak is its own.
+    const Samples& peaks = times->peakMemory;
+    const int worst =
+        std::ranges::max(std::views::iota(0, peaks.count()), {}, [&](int i) { return peaks[i]; });
+    printFigure("Peak resident memory in a level", peaks[worst], "MiB", "<= 250",
+                fmt::format("{} levels, the most in level {}", levels.size(), levels[worst]));
+    for (int i = 0; i < peaks.count(); ++i)
+        printFigure(fmt::format("  in level {}", levels[i]), peaks[i], "MiB");
 }
 
 void measureLevelChanges(const Setup& setup) {
