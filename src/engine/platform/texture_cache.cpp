@@ -11,8 +11,6 @@ namespace sb {
 namespace {
 
 constexpr long fullScreenBytes = 8L << 20;
-/// Room for a view and the panels that it opens.
-constexpr long budgetBytes = 10 * fullScreenBytes;
 
 /// How much larger than it was read for a picture may be drawn before it is read whole. An opening panel
 /// overshoots its size by a tenth.
@@ -91,6 +89,15 @@ void TextureCache::upload(Entry& entry, const Sprite& sprite, bool silhouette,
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(),
                       entry.width * static_cast<int>(sizeof(Rgba)));
+#ifdef __GLIBC__
+    // Uploaded, a large picture's pixels leave a hole in the heap that the next picture, read on another
+    // thread and of another size, seldom fits. Given back, the hole holds no memory until then, and neither
+    // do those that freed textures have left.
+    if (pixels.count() * sizeof(Rgba) > fullScreenBytes / 4) {
+        copy = {};
+        malloc_trim(0);
+    }
+#endif
 }
 
 TextureCache::TexturePointer TextureCache::textureFor(const Pixels& pixels) {
@@ -106,12 +113,11 @@ TextureCache::TexturePointer TextureCache::textureFor(const Pixels& pixels) {
         }
         if (oldest != entries_.end()) return std::move(entries_.extract(oldest).mapped().texture);
     }
+    // The budget holds at every upload, not only from frame to frame: what is freed first is the room that
+    // the new texture then takes, instead of a hole beside it.
+    evictUntil(budgetBytes - 4L * pixels.width() * pixels.height());
     TexturePointer texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              pixels.width(), pixels.height()));
-#ifdef __GLIBC__
-    // Gives back the holes that freed textures have left. The block of `pixels` is in use, and so stays.
-    if (pixels.count() * sizeof(Rgba) > fullScreenBytes / 2) malloc_trim(0);
-#endif
     return texture;
 }
 
@@ -170,10 +176,15 @@ void TextureCache::beginFrame(float pixelsPerUnit) {
 
 void TextureCache::trim() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.sprite.expired(); });
-    for (long bytes = bytesSince(0); bytes > budgetBytes;) {
+    evictUntil(budgetBytes);
+}
+
+void TextureCache::evictUntil(long most) {
+    for (long bytes = bytesSince(0); bytes > most && !entries_.empty();) {
         const auto oldest = std::min_element(
             entries_.begin(), entries_.end(),
             [](const auto& a, const auto& b) { return a.second.lastDrawn < b.second.lastDrawn; });
+        // What this frame draws stays, even beyond the budget.
         if (oldest->second.lastDrawn == frame_) break;
         bytes -= oldest->second.bytes();
         entries_.erase(oldest);

@@ -19,6 +19,9 @@ public:
         bool opaque = false;
     };
 
+    /// Room for a view and the panels that it opens.
+    static constexpr long budgetBytes = 80L << 20;
+
     explicit TextureCache(SDL_Renderer* renderer);
 
     /// Good until the next `beginFrame`. A silhouette is white wherever the sprite has any colour. The
@@ -37,6 +40,9 @@ public:
     /// Frees the textures of dead sprites and, beyond a budget, those not drawn for longest.
     void beginFrame(float pixelsPerUnit);
     void clear() { entries_.clear(); }
+    /// Of all textures held.
+    long bytes() const { return bytesSince(0); }
+    bool holds(const Sprite& sprite) const { return entries_.contains({&sprite, false}); }
 
 private:
     using TexturePointer = Owned<SDL_Texture, SDL_DestroyTexture>;
@@ -63,6 +69,9 @@ private:
     /// Of the textures drawn in that frame or later.
     long bytesSince(long frame) const;
     void trim();
+    /// Frees those not drawn for longest until the rest take no more than so many bytes, but keeps what this
+    /// frame has drawn.
+    void evictUntil(long most);
 
     SDL_Renderer* renderer_;
     std::map<std::pair<const Sprite*, bool>, Entry> entries_;
