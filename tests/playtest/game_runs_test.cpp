@@ -153,6 +153,16 @@ TEST_F(TinyGame, RunsAsManyAtATimeAsItHasCoresToRunOn) {
     EXPECT_THAT(run("--puzzles -j 0"), FailsSaying("-j needs at least 1"));
 }
 
+TEST_F(TinyGame, AKillComparesOnlyTheItemsThatAreSaved) {
+    // The stub is in the bar only once the view that gives it has been entered since the game started.
+    const std::string view = "levels/01/scene3.yaml";
+    for (const char* seed : {"1", "2", "3"}) {
+        EXPECT_THAT(runWith(view, "use: ui/view\n", "use: ui/view\naddItemByLoad: {st1: stub}\n",
+                            std::string("--level 1 --kill ") + seed),
+                    PassesSaying("4/24 pages"));
+    }
+}
+
 TEST_F(TinyGame, AKillBetweenTwoJoinedStepsDoesTheFirstAgain) {
     // The rag shows the lever for as long as the close-up is open, and no longer.
     write("levels/01/s1_guizi2.yaml", R"(

@@ -88,10 +88,12 @@ Handle<Object> slotOf(const std::string& item) {
     return {};
 }
 
-std::string itemsHeld() {
+std::string itemsHeld(bool all) {
     List<std::string> items;
-    for (const Object& slot : filledSlots())
-        items.push_back(fmt::format("{}:{}", slot.name, SQLManager::GetItemCount(slot.name)));
+    for (const Object& slot : filledSlots()) {
+        const int uses = SQLManager::GetItemCount(slot.name);
+        if (all || uses > 0) items.push_back(fmt::format("{}:{}", slot.name, uses));
+    }
     std::ranges::sort(items);
     return join(items, " ");
 }

@@ -31,7 +31,8 @@ Object& hud();
 /// The slots of the bar that hold an item. Each bears its item's name.
 List<Handle<Object>> filledSlots();
 Handle<Object> slotOf(const std::string& item);
-/// As "item:uses item:uses", sorted.
-std::string itemsHeld();
+/// As "item:uses item:uses", sorted. Without `all`, only the items that the saves hold: one put in the bar
+/// without a record, such as a view's `addItemByLoad` gives, comes and goes with the view that gives it.
+std::string itemsHeld(bool all = true);
 
 }  // namespace sb

@@ -18,14 +18,14 @@ void letItemsArrive(Player& player) {
 void ItemLedger::note(Player& player, int page) {
     letItemsArrive(player);
     Line& line = lines_->at(page);
-    itemsHeld().copy(line.data(), line.size() - 1);
+    itemsHeld(false).copy(line.data(), line.size() - 1);
 }
 
 void ItemLedger::compare(Player& player, int page) const {
     const std::string expected = lines_->at(page).data();
-    if (itemsHeld() != expected) letItemsArrive(player);
-    if (itemsHeld() != expected)
-        fail("after page {} the bar holds [{}], and without kills [{}]", page, itemsHeld(), expected);
+    if (itemsHeld(false) != expected) letItemsArrive(player);
+    if (itemsHeld(false) != expected)
+        fail("after page {} the bar holds [{}], and without kills [{}]", page, itemsHeld(false), expected);
 }
 
 }  // namespace sb
