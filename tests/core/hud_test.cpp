@@ -109,7 +109,14 @@ TEST_F(Hud, AnItemLeavesWithItsLastUseAndTheRestCloseUp) {
 TEST_F(Hud, MoreThanSixItemsScrollAndTheListComesBackWhenTheyGo) {
     giveEach("abcdefgh");
     EXPECT_EQ(slotList().size.y, 8 * 78);
+    // What is found beyond the six slots in sight is brought into sight; the bar of a load starts at its top.
+    EXPECT_TRUE(canReach("h"));
+    EXPECT_FALSE(canReach("a"));
+    EXPECT_TRUE(isShown("more_above") && !isShown("more_below"));
+    reenterLevel();
+    EXPECT_TRUE(canReach("a"));
     EXPECT_FALSE(canReach("h"));
+    EXPECT_TRUE(!isShown("more_above") && isShown("more_below"));
     drag("e", "b");
     EXPECT_EQ(level().selectedItem(), "");
     settle();
@@ -120,6 +127,7 @@ TEST_F(Hud, MoreThanSixItemsScrollAndTheListComesBackWhenTheyGo) {
     runFrames();
     EXPECT_EQ(slotNames(), "adefg-");
     EXPECT_EQ(slotList().size.y, 6 * 78);
+    EXPECT_FALSE(isShown("more_above") || isShown("more_below"));
     EXPECT_NEAR(shown("a").worldPosition().y, 205.5, 0.1);
 }
 

@@ -143,6 +143,36 @@ TEST_F(Dialogue, ADelayedTalkStepStartsAnewWhenShownAgainAndAlwaysGivesReturnBac
     EXPECT_TRUE(canReach("s1_guizi1/return"));
 }
 
+// A close-up restores only the steps directly under it; this remark comes with what holds it.
+TEST_F(Dialogue, ARemarkHeldToItsEndIsNotHeldAgainWithWhatHoldsIt) {
+    const std::string closeUp = R"(
+      - name: ending
+        active: false
+        talkAction: {talkID: 1, startTalk: true, saveOpenInfoKey: ending, 完成后是否隐藏自己: true}
+        children: [{name: click}]
+      - name: well
+        baseGuizi: {saveOpenInfoKey: well, DefaultValue: true}
+        children:
+          - name: remark
+            talkAction: {talkID: 2, startTalk: true, saveOpenInfoKey: remark, 完成后是否隐藏自己: true}
+            children: [{name: click}]
+    )";
+    openCloseUp(closeUp);
+    EXPECT_EQ(readLine(), "Finn Adair: Second.");
+    EXPECT_FALSE(talking());
+    // As a step leaves it that opens the conversation and is cut off by a restart.
+    SQLManager::ChangeOPState("ending", 1, 1, true);
+
+    reenterLevel();
+    wait(1);
+    EXPECT_FALSE(isShown("remark"));
+    // The conversation that was under way is held again whole, not cut short by the remark.
+    EXPECT_EQ(readLine(), "Nora Vale: Is anyone aboard?");
+    EXPECT_EQ(readLine(), "Crane: No.");
+    EXPECT_EQ(readLine(), "Nora Vale: Odd.");
+    EXPECT_FALSE(talking());
+}
+
 TEST_F(Dialogue, StartTalkShowsItsObjectUntilTheFirstConversationIsHeld) {
     for (const int held : {0, 1}) {
         prefs().setInt("startTalkOne", held);

@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/forecast.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace sb {
@@ -54,6 +55,7 @@ void uiManager::onCreate() {
     }
     instance = this;
     bindButtons();
+    if (const Handle<ScrollView> bar = barScroll()) bar->changed.add({this, [this] { showScrollCues(); }});
     if (GameManager::cur_level == 0) {
         for (const char* path :
              {"Button_setting", "mask/root", "mask/root2", "Button_help", "Button_vedio"}) {

@@ -8,6 +8,7 @@
 
 namespace sb {
 
+class ScrollView;
 class Text;
 
 /// Where the inventory bar lies: at the right edge, or where scene data says.
@@ -38,7 +39,8 @@ public:
     void addUses(Handle<Object> from, const std::string& name, int uses);
     /// Adds a slot and saves nothing.
     void initAddItem(const std::string& name);
-    void addItem(const std::string& name) { initAddItem(name); }
+    /// The same for an item just found, whose slot is scrolled into sight.
+    void addItem(const std::string& name);
     /// Consumes one use; the slot goes with the last.
     void deleItem(const std::string& name);
     void selectItem(Object& slot);
@@ -79,6 +81,9 @@ private:
     void fillSlot(Object& slot, const std::string& name);
     static void deleImage(Object& slot);
     void fitSlotList();
+    /// Shows the arrows at the ends of the bar while slots lie beyond them.
+    void showScrollCues();
+    Handle<ScrollView> barScroll() const;
     void present(Handle<Object> from, Callback<> arrived);
     void flyIntoBar(Handle<Object> copy, Callback<> arrived);
 

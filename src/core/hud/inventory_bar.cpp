@@ -7,10 +7,12 @@
 #include "core/save/records.h"
 #include "core/sound/audio_manager.h"
 #include "core/text/text_tables.h"
+#include "core/util.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace sb {
@@ -93,6 +95,28 @@ void uiManager::initAddItem(const std::string& name) {
     expectViewers();
 }
 
+void uiManager::addItem(const std::string& name) {
+    initAddItem(name);
+    // Found with six held, it would arrive below the bar's edge and seem lost.
+    if (itemListName.size() <= builtInSlots) return;
+    if (const Handle<ScrollView> bar = barScroll()) bar->setNormalizedPosition({0, 0});
+    showScrollCues();
+}
+
+Handle<ScrollView> uiManager::barScroll() const {
+    const Handle<Object> scrolled = itemRootShow->find("root");
+    return scrolled ? scrolled->get<ScrollView>() : Handle<ScrollView>();
+}
+
+void uiManager::showScrollCues() {
+    const Handle<ScrollView> bar = barScroll();
+    const bool overflows = bar && itemListName.size() > builtInSlots;
+    // 0 has the list's last slot in sight, 1 its first.
+    const float shown = overflows ? bar->normalizedPosition().y : 0;
+    Util::SetActive(itemRootShow->find("more_below"), overflows && shown > 0.01f);
+    Util::SetActive(itemRootShow->find("more_above"), overflows && shown < 0.99f);
+}
+
 void uiManager::fillSlot(Object& slot, const std::string& name) {
     slot.name = name;
     Object& icon = slot.find("daoju");
@@ -110,6 +134,7 @@ void uiManager::deleImage(Object& slot) {
 
 void uiManager::fitSlotList() {
     itemRoot->size.y = slotHeight * static_cast<float>(std::max(builtInSlots, itemListName.size()));
+    showScrollCues();
 }
 
 void uiManager::initItemRoot(int slotCount) {

@@ -1,6 +1,7 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
 #include "core/panels/panel_manager.h"
+#include "core/save/records.h"
 #include "engine/storage/preferences.h"
 #include "scene_ops/operation.h"
 
@@ -28,6 +29,9 @@ private:
     }
 
     void onEnable() override {
+        // A close-up restores only the steps directly under it. One deeper, shown again with what holds it,
+        // would repeat a remark that no longer applies, and cut short any conversation under way.
+        if (heldToItsEnd()) return object().hide();
         if (playingHeidReturnBtn) heidRetuenBtn();
         if (!startTalk) return;
         if (aotoTalkTime == 0) return Click(clickBtn);
@@ -38,6 +42,11 @@ private:
 
     void onTimer(int timerHandle, int) override {
         if (timerHandle == timerId) Click(clickBtn);
+    }
+
+    bool heldToItsEnd() const {
+        return !saveOpenInfoKey.empty() && 完成后是否隐藏自己 &&
+               !SQLManager::GetOPState(saveOpenInfoKey, LevelInGame, sceneInGame, true);
     }
 
     void Click(Object& tapped) {
