@@ -113,10 +113,10 @@ private:
         return glass.amount(GetOtherInfo(glass.amountKey(), ""));
     }
 
-    std::string selfName;                     ///< The viewed glass.
-    int shui_maxLevel = 0;                    ///< Its capacity.
-    Handle<Object> valueShowRoot;             ///< Holds its pictures: "0" empty, "1" half, "2" full.
-    Handle<Object> levelShowRoot;             ///< May hold a picture for each amount, named by its millilitres.
+    std::string selfName;          ///< The viewed glass.
+    int shui_maxLevel = 0;         ///< Its capacity.
+    Handle<Object> valueShowRoot;  ///< Holds its pictures: "0" empty, "1" half, "2" full.
+    Handle<Object> levelShowRoot;  ///< May hold a picture for each amount, named by its millilitres.
     List<Handle<Object>> 放置后要完成的操作;  ///< Has no effect.
     List<Handle<Object>> 放置后要关闭的操作;  ///< Has no effect.
 };
