@@ -103,7 +103,7 @@ TEST_F(Measuring, TheScaleCountsAWeightOnce) {
     for (const char* method : {"FaMaClick", "FaMaClick"}) shown("scale").call(method, 2);
     shown("scale").call("FaMaBackClick", 1);
     settle();
-    EXPECT_EQ(shown("needle").angle, -2);
+    EXPECT_EQ(shown("needle").angle, -8);
 }
 
 TEST_F(Measuring, WaterAmountsFollowTheSave) {

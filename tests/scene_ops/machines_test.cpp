@@ -61,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
         Pour{"NoGlass", "rope", "g6_9ml量杯_满", "", "", "rope,g6_9ml量杯_满", "", "", 0}),
     rowName);
 
+TEST_F(Machines, AMarkedGlassShowsWhatItHoldsAfterEachPour) {
+    Object& op = openPut("putItem_op_daoshui", "g6_9ml量杯_中", "shui_maxLevel: 5",
+                         "{name: value, children: [" + pictures("0,1,2") + "]}, {name: level, children: [" +
+                             pictures("0,1,2,3,4,5") + "]}");
+    save("shui_5ml", "1");
+    save("shui_9ml", "3");
+    giveAll("g6_5ml_量杯_中,g6_9ml量杯_中");
+    op.hide();
+    select("g6_5ml_量杯_中");
+    op.show();
+    EXPECT_TRUE(isShown("level/1"));
+    put("g6_9ml量杯_中");
+    EXPECT_TRUE(isShown("level/4"));
+    EXPECT_FALSE(isShown("level/1"));
+}
+
 TEST_F(Machines, APourDoesNotBringBackAViewedGlassThatIsGone) {
     openCloseUp("[{name: op, use: puzzles/measuring_glasses/measuring_glasses}]");
     giveAll("g6_9ml量杯_空,g6_5ml_量杯_满");

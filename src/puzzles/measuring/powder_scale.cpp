@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "core/level/level_manager.h"
@@ -101,7 +102,11 @@ private:
         weigh();
     }
 
-    void turnPointer() { tween::rotate(pg, static_cast<float>(p1g - p2g), 0.5f); }
+    // A degree a gram would be too little to see; past ten grams the needle is against its stop.
+    void turnPointer() {
+        constexpr int degreesPerGram = 4;
+        tween::rotate(pg, static_cast<float>(degreesPerGram * std::clamp(p1g - p2g, -10, 10)), 0.5f);
+    }
 
     void weigh() {
         audioManager::playButtonSound();

@@ -21,6 +21,7 @@ public:
         schema.ignoresPrerequisites(false);
         schema.savesBoard("how much each glass holds");
         schema.child("value", &putItem_op_daoshui::valueShowRoot);
+        schema.optionalChild("level", &putItem_op_daoshui::levelShowRoot);
         schema.field("selfName", &putItem_op_daoshui::selfName);
         schema.field("shui_maxLevel", &putItem_op_daoshui::shui_maxLevel);
         schema.field("放置后要完成的操作", &putItem_op_daoshui::放置后要完成的操作);
@@ -63,7 +64,10 @@ private:
     }
 
     void initWatel() {
-        showOnly(valueShowRoot, std::to_string(static_cast<int>(glassOrNothing(selfName).form)));
+        const MeasuringGlass viewed = glassOrNothing(selfName);
+        showOnly(valueShowRoot, std::to_string(static_cast<int>(viewed.form)));
+        // A marked glass shows how much it holds, so that the player can read each pour.
+        if (levelShowRoot) showOnly(levelShowRoot, std::to_string(amountIn(viewed)));
     }
 
     void refuse(const std::string&) override {}
@@ -109,9 +113,10 @@ private:
         return glass.amount(GetOtherInfo(glass.amountKey(), ""));
     }
 
-    std::string selfName;                     ///< The viewed glass.
-    int shui_maxLevel = 0;                    ///< Its capacity.
-    Handle<Object> valueShowRoot;             ///< Holds its pictures: "0" empty, "1" half, "2" full.
+    std::string selfName;          ///< The viewed glass.
+    int shui_maxLevel = 0;         ///< Its capacity.
+    Handle<Object> valueShowRoot;  ///< Holds its pictures: "0" empty, "1" half, "2" full.
+    Handle<Object> levelShowRoot;  ///< May hold a picture for each amount, named by its millilitres.
     List<Handle<Object>> 放置后要完成的操作;  ///< Has no effect.
     List<Handle<Object>> 放置后要关闭的操作;  ///< Has no effect.
 };
