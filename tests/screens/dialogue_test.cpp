@@ -123,7 +123,8 @@ TEST_F(Dialogue, ATalkStepCompletesWhenItsConversationEndsAndSavesWhatItOpens) {
 }
 
 TEST_F(Dialogue, TheOfficeOpeningStaysHeardWhateverTheCustomsStampShows) {
-    addView(1, "[{name: opening, use: ui/story/opening, with: {level: 10, talk: 2, task: task_01, heard: 98}}]");
+    addView(1,
+            "[{name: opening, use: ui/story/opening, with: {level: 10, talk: 2, task: task_01, heard: 98}}]");
     enterLevel(10);
     readLine();
     EXPECT_FALSE(talking());
