@@ -122,6 +122,19 @@ TEST_F(Dialogue, ATalkStepCompletesWhenItsConversationEndsAndSavesWhatItOpens) {
     EXPECT_TRUE(isShown("note"));
 }
 
+TEST_F(Dialogue, TheOfficeOpeningStaysHeardWhateverTheCustomsStampShows) {
+    addView(1,
+            "[{name: opening, use: ui/story/opening, with: {level: 10, talk: 2, task: task_01, heard: 98}}]");
+    enterLevel(10);
+    readLine();
+    EXPECT_FALSE(talking());
+    openCloseUp("- {name: stamp, use: puzzles/customs_stamp/customs_stamp}");
+    tap("socket1");
+    reenterLevel();
+    runFrames(2);
+    EXPECT_FALSE(talking());
+}
+
 TEST_F(Dialogue, ADelayedTalkStepStartsAnewWhenShownAgainAndAlwaysGivesReturnBack) {
     Object& closeUp = openCloseUp(R"(
       - name: talk
