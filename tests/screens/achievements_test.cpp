@@ -26,7 +26,7 @@ protected:
 TEST_F(Achievements, TheNoticeShowsTheFirstTimeOnly) {
     earn();
     wait(5.3);
-    EXPECT_EQ(words("plate/info"), "Achievement:  First Finding");
+    EXPECT_EQ(words("plate/info"), "Achievement: First Finding");
     EXPECT_EQ(calls, 0);
     wait(0.4);
     EXPECT_EQ(calls, 1);
