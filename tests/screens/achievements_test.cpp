@@ -37,6 +37,14 @@ TEST_F(Achievements, TheNoticeShowsTheFirstTimeOnly) {
     EXPECT_FALSE(heard("music/solved"));
 }
 
+// A blank between the title and the name, a full-width one where the script has no spaces.
+TEST_F(Achievements, TheNoticeSetsTheNameApartFromTheTitleInEachScript) {
+    device().setLanguage(Language::Japanese);
+    earn();
+    wait(1);
+    EXPECT_EQ(words("plate/info"), "実績解除　最初の所見");
+}
+
 TEST_F(Achievements, TapsEndTheNoticeEarlyAndCompleteItOnce) {
     earn();
     tapAt({0, 0});
