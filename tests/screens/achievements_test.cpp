@@ -26,7 +26,7 @@ protected:
 TEST_F(Achievements, TheNoticeShowsTheFirstTimeOnly) {
     earn();
     wait(5.3);
-    EXPECT_EQ(words("plate/info"), "Achievement:  First Finding");
+    EXPECT_EQ(words("plate/info"), "Achievement: First Finding");
     EXPECT_EQ(calls, 0);
     wait(0.4);
     EXPECT_EQ(calls, 1);
@@ -35,6 +35,14 @@ TEST_F(Achievements, TheNoticeShowsTheFirstTimeOnly) {
     tap("exit/click");
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(heard("music/solved"));
+}
+
+// A blank between the title and the name, a full-width one where the script has no spaces.
+TEST_F(Achievements, TheNoticeSetsTheNameApartFromTheTitleInEachScript) {
+    device().setLanguage(Language::Japanese);
+    earn();
+    wait(1);
+    EXPECT_EQ(words("plate/info"), "実績解除　最初の所見");
 }
 
 TEST_F(Achievements, TapsEndTheNoticeEarlyAndCompleteItOnce) {

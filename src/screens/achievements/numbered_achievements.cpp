@@ -59,7 +59,9 @@ private:
         if (isEarned(chengjiuId)) return onOpen();
 
         prefs().setInt(keyOf(chengjiuId), unseen);
-        info->text = otherInfo::getInfo(599) + "  " + otherInfo::getInfo(600 + chengjiuId);
+        // The title carries its own gap: a blank after the English colon, a full-width one in Chinese and
+        // Japanese.
+        info->text = otherInfo::getInfo(599) + otherInfo::getInfo(600 + chengjiuId);
         noticeShown = true;
         slide(275, -260, 1.2f);
         callLater("HidePanel", time);
