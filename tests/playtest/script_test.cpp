@@ -43,9 +43,6 @@ TEST_F(Scripts, AFaultGivesItsLineAndItsReason) {
         {"expect gone switch", "expect gone switch: it is shown"},
         {"expect text note hello", "expect text note hello: the text is \"\", not \"hello\""},
         {"expect sound music/door", "expect sound music/door: heard since"},
-        {"tap switch until note never",
-         "tap switch until note never: twenty taps and it still does not read"},
-        {"tap switch until switch 1", "tap switch until switch 1: it has no text"},
         {"load nowhere", "load nowhere: the game logged"},
     };
     for (const auto& [line, reason] : faults) {

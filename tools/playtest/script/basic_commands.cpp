@@ -3,7 +3,6 @@
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/text.h"
 #include "playtest/script/command.h"
 
 namespace sb {
@@ -17,23 +16,6 @@ void press(Session& session, const Arguments& given) {
     const int index = names.indexOf(given.text(0));
     if (index < 0) fail("the keys are {}", join(names, ", "));
     session.player.press(static_cast<Key>(static_cast<int>(Key::Escape) + index));
-}
-
-/// As a player sets a dial that no save keeps: by what it reads, so that the same line does it again from
-/// wherever the dial stands. Twenty taps bring any dial round twice.
-void tapUntil(Session& session, const Arguments& given) {
-    Player& player = session.player;
-    const auto reads = [&] {
-        for (const Text& part : player.find(given.target(1)).getAllBelow<Text>()) {
-            if (isOnShow(part.object())) return part.text == given.text(2);
-        }
-        fail("it has no text");
-    };
-    for (int taps = 0; !reads(); ++taps) {
-        if (taps == 20) fail("twenty taps and it still does not read \"{}\"", given.text(2));
-        player.tap(given.target(0));
-        player.settle();
-    }
 }
 
 void trace(Session& session, const Arguments& given) {
@@ -57,7 +39,6 @@ void load(Session& session, const Arguments& given) {
 
 const AddCommands added{
     {"tap TARGET [TIMES]", Action, [](Session& s, const Arguments& a) { s.player.tap(a.target(0)); }},
-    {"tap TARGET until OBJECT TEXT", Action, tapUntil},
     {"hold TARGET SECONDS", Action,
      [](Session& s, const Arguments& a) { s.player.hold(a.target(0), a.number(1)); }},
     {"drag TARGET to TARGET", Action,
