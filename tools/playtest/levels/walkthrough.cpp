@@ -133,20 +133,24 @@ List<int> levelsWithWalkthrough(const Setup& setup) {
     return levels;
 }
 
-List<int> draftLevels(const Setup& setup) {
-    List<int> drafts;
+namespace {
+
+List<int> levelsWhoseDraftMarkIs(const Setup& setup, bool draft) {
+    List<int> levels;
     for (const int level : levelsWithWalkthrough(setup)) {
-        if (isDraft(topOf(setup, level))) drafts.push_back(level);
+        if (isDraft(topOf(setup, level)) == draft) levels.push_back(level);
     }
-    return drafts;
+    return levels;
+}
+
+}  // namespace
+
+List<int> draftLevels(const Setup& setup) {
+    return levelsWhoseDraftMarkIs(setup, true);
 }
 
 List<int> wholeLevels(const Setup& setup) {
-    List<int> whole;
-    for (const int level : levelsWithWalkthrough(setup)) {
-        if (!isDraft(topOf(setup, level))) whole.push_back(level);
-    }
-    return whole;
+    return levelsWhoseDraftMarkIs(setup, false);
 }
 
 }  // namespace sb
