@@ -70,6 +70,14 @@ TEST_F(Hud, AnItemIsSavedAtOnceAndGetsItsSlotWhenItsFlightEnds) {
     EXPECT_TRUE(heard("music/getItem"));
 }
 
+TEST_F(Hud, AnItemGivenAgainWhileHeldKeepsItsOneSlot) {
+    giveEach("ab");
+    level().getItem({}, "a", 1);
+    wait(1.2);
+    EXPECT_EQ(slotNames(), "ab----");
+    EXPECT_EQ(SQLManager::GetItemCount("a"), 1);
+}
+
 TEST_F(Hud, SelectingShowsOneHighlightTheLookButtonAndForAMomentTheName) {
     giveEach("a");
     give("screwdriver");

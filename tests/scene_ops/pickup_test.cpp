@@ -63,6 +63,18 @@ TEST_F(Pickups, ASourceGivesAgainEachTimeItIsShown) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(Pickups, ASourceShownAgainRefillsWhatIsStillHeld) {
+    openPickup("GetItem_op_s11_youqi", "AotoGetItems: [true, true]");
+    tap("return");
+    settle();
+    level().useItem("b");
+    level().showPanel("s1_guizi1", false, false);
+    settle();
+    EXPECT_EQ(SQLManager::GetItemCount("a"), 1);
+    EXPECT_EQ(SQLManager::GetItemCount("b"), 1);
+    EXPECT_EQ(bar(), "a,b");
+}
+
 TEST_F(Pickups, HandOverTheFirstItemThatIsNotHeld) {
     int number = 0;
     for (const auto& [held, after] : {std::pair{"c", "c,a"}, {"a", "a,b"}, {"b,a", "b,a"}}) {

@@ -96,6 +96,8 @@ void uiManager::initAddItem(const std::string& name) {
 }
 
 void uiManager::addItem(const std::string& name) {
+    // Given again while it is held, as a pot that refills or a brush handed back, an item keeps its one slot.
+    if (itemListName.contains(name)) return;
     initAddItem(name);
     // Found with six held, it would arrive below the bar's edge and seem lost.
     if (itemListName.size() <= builtInSlots) return;

@@ -63,9 +63,13 @@ protected:
         if (GetItemName[index].empty()) return;
         const int uses = UseTimes.hasIndex(index) && UseTimes[index] != 0 ? UseTimes[index] : 1;
         if (const Handle<Object> item = itemObject(index)) item->hide();
-        // One slot for all its uses: a second would be gone at the next start.
-        uiManager::instance->addUses(flightOrigin(index), GetItemName[index], uses);
+        grant(flightOrigin(index), GetItemName[index], uses);
         SQLManager::ChangeGetItemState(recordName(index), LevelInGame, true);
+    }
+
+    /// One slot for all its uses: a second would be gone at the next start.
+    virtual void grant(Handle<Object> from, const std::string& item, int uses) {
+        uiManager::instance->addUses(from, item, uses);
     }
 
     void hideMirror(int index) {
@@ -139,6 +143,10 @@ class GetItem_op_s11_youqi final : public Pickup {
 
     bool isOnOffer(int) const override { return true; }
     void afterTake(int) override { onOpen(); }
+    /// A source refills: what it gives again tops the item up to its uses, however often it is shown.
+    void grant(Handle<Object> from, const std::string& item, int uses) override {
+        uiManager::instance->GetItem(from, item, uses);
+    }
 
     bool isInit = false;
 };
