@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -36,7 +37,8 @@ std::optional<Amounts> after(Amounts now, Step step) {
     const int bottleHolds = bottle().capacity();
     const int sum = now.can + now.bottle;
     switch (step) {
-        case Step::FillCan: return now.can < canHolds ? std::optional(Amounts{canHolds, now.bottle}) : std::nullopt;
+        case Step::FillCan:
+            return now.can < canHolds ? std::optional(Amounts{canHolds, now.bottle}) : std::nullopt;
         case Step::FillBottle:
             return now.bottle < bottleHolds ? std::optional(Amounts{now.can, bottleHolds}) : std::nullopt;
         case Step::DrainCan: return now.can > 0 ? std::optional(Amounts{0, now.bottle}) : std::nullopt;
@@ -90,8 +92,9 @@ Step firstStep(Amounts start) {
 /// The container's item in the bar, which must show what the saves say it holds.
 std::string heldAs(const WaterHolder& holder, const char* noun) {
     const std::string item = holder.item();
-    if (!slotOf(item)) fail("the {} holds {} but {} is not in the bar:\n{}", noun, holder.CurrentAmount(), item,
-                            itemsHeld());
+    if (!slotOf(item))
+        fail("the {} holds {} but {} is not in the bar:\n{}", noun, holder.CurrentAmount(), item,
+             itemsHeld());
     return item;
 }
 
@@ -110,24 +113,32 @@ void solveMeasure(Player& player, Component& sink) {
         const Amounts now{can().CurrentAmount(), bottle().CurrentAmount()};
         const std::string canItem = heldAs(can(), "can");
         const std::string bottleItem = heldAs(bottle(), "bottle");
+        const auto atSink = [&](const std::string& item, const Handle<Object>& place) {
+            selectItem(player, item);
+            player.tap(place);
+        };
         const auto pour = [&](const std::string& into, const std::string& from) {
             lookAtItem(player, into);
             selectItem(player, from);
             player.tap("image");
         };
         switch (firstStep(now)) {
-            case Step::FillCan: selectItem(player, canItem), player.tap(tap); break;
-            case Step::FillBottle: selectItem(player, bottleItem), player.tap(tap); break;
-            case Step::DrainCan: selectItem(player, canItem), player.tap(drain); break;
-            case Step::DrainBottle: selectItem(player, bottleItem), player.tap(drain); break;
+            case Step::FillCan: atSink(canItem, tap); break;
+            case Step::FillBottle: atSink(bottleItem, tap); break;
+            case Step::DrainCan: atSink(canItem, drain); break;
+            case Step::DrainBottle: atSink(bottleItem, drain); break;
             case Step::PourIntoCan: pour(canItem, bottleItem); break;
             case Step::PourIntoBottle: pour(bottleItem, canItem); break;
         }
         const auto done = [&] {
-            const bool poured = isMeasured() || Amounts{can().CurrentAmount(), bottle().CurrentAmount()} != now;
-            return poured && frontPanelName() == sinkPanel && isOnShow(*fieldOf<Handle<Object>>(sink, "returnBtn"));
+            const bool poured =
+                isMeasured() || Amounts{can().CurrentAmount(), bottle().CurrentAmount()} != now;
+            // The way back is hidden until the tap or the sink is ready for the next container.
+            const Handle<Object> back = fieldOf<Handle<Object>>(sink, "returnBtn");
+            return poured && frontPanelName() == sinkPanel && (!back || isOnShow(*back));
         };
-        if (!player.waitUntil(done, 10)) fail("the water stays as it was: a can of {} and a bottle of {}", now.can, now.bottle);
+        if (!player.waitUntil(done, 10))
+            fail("the water stays as it was: a can of {} and a bottle of {}", now.can, now.bottle);
         player.settle();
     }
 }
