@@ -18,6 +18,7 @@ public:
     static void Print();
 
     const WaterHolder& other() const;
+    int capacity() const { return capacity_; }
     /// The item that it is with its present amount.
     std::string item() const;
     bool hasRoomAs(const std::string& item) const { return item == form("Empty") || item == form("Half"); }
