@@ -20,6 +20,9 @@ if "$scratch/tools/new-level" 16 2>/dev/null; then echo "wrote over a level"; ex
 if "$scratch/tools/new-level" 17 2>/dev/null; then echo "wrote a level that the game does not have"; exit 1; fi
 
 "$bake" --assets "$scratch/assets" --code "$repo/src" --out "$scratch/resources" --cache "$scratch/cache"
-in_copy=(--resources "$scratch/resources" --assets "$scratch/assets")
-"$playtest" "${in_copy[@]}" --hints --check
-"$playtest" "${in_copy[@]}" --level 16
+# The copy's resources are whole, so the tool runs on them alone: laid over the build's, they would leave that build's
+# own level 16 showing through wherever the skeleton has no file of the same name.
+cp "$playtest" "$scratch/playtest"
+in_copy=(--assets "$scratch/assets")
+"$scratch/playtest" "${in_copy[@]}" --hints --check
+"$scratch/playtest" "${in_copy[@]}" --level 16
