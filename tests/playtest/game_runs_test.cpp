@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <sched.h>
@@ -366,20 +367,31 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
 }
 
 TEST_F(TinyGame, ADraftIsMissingForAPlayer) {
-    // As the bake lists a draft: under its own names only. The last level is the last to be made.
+    // The draft takes the place of the last level that the build has not made yet: one that it has would show
+    // through under its game names.
+    const List<std::string> made =
+        Resources(List<std::string>{gameResourceRoot}).names(ResourceKind::Template);
+    int level = GameManager::Max_level;
+    while (level > 1 && std::ranges::find(made, fmt::format("game{}/scene/scene1", level)) != made.end())
+        --level;
+    if (level == 1) GTEST_SKIP() << "every level is made";
+
+    // As the bake lists a draft: under its own names only.
     std::string index;
     for (const fs::path& file : fs::directory_iterator(folder.path() / "levels/01")) {
         if (file.stem() != "walkthrough")
-            index += fmt::format("template\tlevels/16/{0}\tlevels/01/{0}.yaml\n", file.stem().string());
+            index += fmt::format("template\tlevels/{}/{}\tlevels/01/{}.yaml\n", level, file.stem().string(),
+                                 file.stem().string());
     }
     write("draft.tsv", index);
-    fs::create_directories(folder.path() / "levels/16");
-    write("levels/16/walkthrough.yaml",
+    fs::create_directories(folder.path() / fmt::format("levels/{}", level));
+    write(fmt::format("levels/{}/walkthrough.yaml", level),
           "draft: true\npages:\n  1: {where: s1_guizi1, do: [tap junk, tap item1, tap item2]}\n");
-    write("enter.play", "enter 16\nexpect shown missing/home\n");
+    write("enter.play", fmt::format("enter {}\nexpect shown missing/home\n", level));
 
     EXPECT_THAT(run("--script enter.play"), PassesSaying(""));
-    EXPECT_THAT(run("--level 16"), PassesSaying("level 16: 1/55 pages"));
+    EXPECT_THAT(run(fmt::format("--level {}", level)),
+                PassesSaying(fmt::format("level {}: 1/{} pages", level, GameManager::pageCountOf(level))));
 }
 
 TEST_F(TinyGame, TheCheckTriesEveryTextInItsBox) {
