@@ -36,6 +36,11 @@ private:
     int capacity_;
 };
 
+/// What the sink measures, and the items that the can and the bottle become once they hold it.
+inline constexpr int measuredAmount = 300;
+inline constexpr const char* measuredCan = "g2_s10_300Can";
+inline constexpr const char* measuredBottle = "g2_s10_300Shampoo";
+
 /// The can.
 class CanScript final : public WaterHolder {
 public:

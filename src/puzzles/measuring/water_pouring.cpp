@@ -14,7 +14,6 @@ namespace {
 constexpr float tapSeconds = 1.3f;
 constexpr float pourSeconds = 1.6f;
 constexpr float restSeconds = 0.7f;
-constexpr int measuredAmount = 300;
 constexpr int measuredPage = 47;
 
 const WaterHolder& can() {
@@ -174,9 +173,9 @@ public:
     /// Gives the measured container if either holds the wanted amount.
     bool CheckForComplete() {
         if (can().CurrentAmount() == measuredAmount) {
-            gameSceneManager::instance->getItem(item1, "g2_s10_300Can", 1);
+            gameSceneManager::instance->getItem(item1, measuredCan, 1);
         } else if (bottle().CurrentAmount() == measuredAmount) {
-            gameSceneManager::instance->getItem(item2, "g2_s10_300Shampoo", 1);
+            gameSceneManager::instance->getItem(item2, measuredBottle, 1);
         } else {
             return false;
         }

@@ -11,8 +11,8 @@
 namespace sb {
 namespace {
 
-constexpr int measured = 300;
-constexpr const char* measuredItems[] = {"g2_s10_300Shampoo", "g2_s10_300Can"};
+constexpr int measured = measuredAmount;
+constexpr const char* measuredItems[] = {measuredBottle, measuredCan};
 
 /// The water in the can and in the bottle.
 struct Amounts {
