@@ -1,5 +1,6 @@
 #include "core/hud/hud.h"
 #include "engine/base/clock.h"
+#include "engine/storage/preferences.h"
 #include "scene_ops/operation_test.h"
 
 namespace sb {
@@ -120,6 +121,24 @@ TEST_F(Put, CompletesOnceWhateverFrameTheGameEndsAt) {
         EXPECT_EQ(bar(), "prize");
         reenterLevel();
         EXPECT_EQ(completions, 1);
+    }
+}
+
+// The icon is still in flight when the player leaves, and the put completes while the next scene loads.
+TEST_F(Put, APageThatFinishesAfterLeavingCountsForItsOwnLevel) {
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "next level");
+        SQLManager::DeleAll();
+        enterLevel();
+        openPut("putItem_op", "key", "putFlyAnim: true, OverChangeHelpPage: 5");
+        give("key");
+        put("key");
+        wait(0.48);
+        home ? GameManager::returnToHome() : GameManager::passLevel(2);
+        wait(2);
+        EXPECT_EQ(prefs().getInt(GameManager::pageKey(1, 5)), 1);
+        EXPECT_EQ(prefs().getInt(GameManager::pageKey(2, 5)), 0);
+        if (!home) EXPECT_FALSE(pageDone(5));
     }
 }
 
