@@ -71,6 +71,27 @@ TEST_F(Put, RefusesAWrongItemAndOneThatComesTooEarly) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Put, TheRightItemTooEarlyGetsTheStepsAnswer) {
+    for (const char* early : {"", ", early: ../soon"}) {
+        SCOPED_TRACE(early);
+        SQLManager::DeleAll();
+        addView(
+            1,
+            fmt::format(
+                R"([{{name: op, use: ui/put, with: {{item: key, box: [500, 250, 100, 100], wrong: ../no{}}},
+                                     putItem_op: {{isCheck: true, checkStringList: [5]}}}},
+                                   {{name: no, size: 10, active: false}}, {{name: soon, size: 10, active: false}}])",
+                early));
+        enterLevel();
+        giveAll("key");
+        put("key");
+        EXPECT_EQ(isShown("no"), *early == 0);
+        EXPECT_EQ(isShown("soon"), *early != 0);
+        EXPECT_EQ(level().selectedItem(), "key");
+        EXPECT_EQ(bar(), "key");
+    }
+}
+
 TEST_F(Put, ATapRightAfterAPutIsNoWrongItemWhileTheIconFlies) {
     openPut("putItem_op", "a, b", "putFlyAnim: true, noNothingToPutOBJ: ../x");
     giveAll("a,b");
