@@ -62,7 +62,7 @@ private:
             const bool matches = join(value, "") == pattern.entries;
             SQLManager::SaveOverGuiZi(flagLevel, flagScene, pattern.flag, matches ? 1 : 0);
             if (!matches) continue;
-            GameManager::changeCurPage(pattern.page);
+            markPage(pattern.page);
             log::info("save{}true", pattern.flag);
         }
     }

@@ -68,6 +68,9 @@ public:
     void onOpen() { OtherCheck(); }
     void OtherCheck();
 
+    /// Marks a hint page of the operation's own level.
+    void markPage(int page) const;
+
     /// Closes a closable operation when `tapped` is its own object.
     void Click_base(Object& tapped);
 

@@ -58,7 +58,11 @@ void baseGuizi::OtherCheck() {
     switchCabinet(Over_close_guiziPath, false);
 
     if (OPOverAudio) audioManager::playNamedOrCabinet(OPOverVoiceName);
-    if (OverChangeHelpPage != 0) GameManager::changeCurPage(OverChangeHelpPage);
+    if (OverChangeHelpPage != 0) markPage(OverChangeHelpPage);
+}
+
+void baseGuizi::markPage(int page) const {
+    GameManager::markPage(LevelInGame, page);
 }
 
 void baseGuizi::saveFlag(const std::string& text, int value) {

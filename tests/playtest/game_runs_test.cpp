@@ -188,6 +188,25 @@ children:
                 PassesSaying("4/24 pages"));
 }
 
+TEST_F(TinyGame, AfterAKillAMarkedPageDoesNoStepAgain) {
+    // The catch marks the page and is saved as gone; a kill in the wait after it must not bring its tap back,
+    // though that says "again".
+    write("levels/01/s1_guizi2.yaml", R"(
+use: ui/closeup
+children:
+  - name: catch
+    open_guizi: {saveOpenInfoKey: catch, DefaultValue: true, 完成后是否隐藏自己: true, OverChangeHelpPage: 2}
+    children: [{name: click, size: 80, color: "#4488aa"}]
+  - {name: voice, active: false})");
+    const std::string page = "2: {where: s1_guizi2, do: [tap catch, tap lever]}";
+    const std::string tapped = "2: {where: s1_guizi2, do: [again tap catch, wait 3]}";
+    for (int seed = 1; seed <= 3; ++seed) {
+        EXPECT_THAT(runWith(walkthrough, page, tapped, fmt::format("--level 1 --kill {}", seed)),
+                    PassesSaying("4/24 pages"))
+            << "seed " << seed;
+    }
+}
+
 TEST_F(TinyGame, AfterAKillTheStepsOfABoardThatIsSavedTapByTapGoOnFromWhatItShows) {
     // Every trade of two plates is saved at once, and a pick that is not followed by its trade is not.
     write("levels/01/s1_guizi2.yaml", R"(

@@ -1,5 +1,6 @@
 #include "core/hud/hud.h"
 #include "engine/base/clock.h"
+#include "engine/storage/preferences.h"
 #include "scene_ops/operation_test.h"
 
 namespace sb {
@@ -70,6 +71,27 @@ TEST_F(Put, RefusesAWrongItemAndOneThatComesTooEarly) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Put, TheRightItemTooEarlyGetsTheStepsAnswer) {
+    for (const char* early : {"", ", early: ../soon"}) {
+        SCOPED_TRACE(early);
+        SQLManager::DeleAll();
+        addView(
+            1,
+            fmt::format(
+                R"([{{name: op, use: ui/put, with: {{item: key, box: [500, 250, 100, 100], wrong: ../no{}}},
+                                     putItem_op: {{isCheck: true, checkStringList: [5]}}}},
+                                   {{name: no, size: 10, active: false}}, {{name: soon, size: 10, active: false}}])",
+                early));
+        enterLevel();
+        giveAll("key");
+        put("key");
+        EXPECT_EQ(isShown("no"), *early == 0);
+        EXPECT_EQ(isShown("soon"), *early != 0);
+        EXPECT_EQ(level().selectedItem(), "key");
+        EXPECT_EQ(bar(), "key");
+    }
+}
+
 TEST_F(Put, ATapRightAfterAPutIsNoWrongItemWhileTheIconFlies) {
     openPut("putItem_op", "a, b", "putFlyAnim: true, noNothingToPutOBJ: ../x");
     giveAll("a,b");
@@ -120,6 +142,24 @@ TEST_F(Put, CompletesOnceWhateverFrameTheGameEndsAt) {
         EXPECT_EQ(bar(), "prize");
         reenterLevel();
         EXPECT_EQ(completions, 1);
+    }
+}
+
+// The icon is still in flight when the player leaves, and the put completes while the next scene loads.
+TEST_F(Put, APageThatFinishesAfterLeavingCountsForItsOwnLevel) {
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "next level");
+        SQLManager::DeleAll();
+        enterLevel();
+        openPut("putItem_op", "key", "putFlyAnim: true, OverChangeHelpPage: 5");
+        give("key");
+        put("key");
+        wait(0.48);
+        home ? GameManager::returnToHome() : GameManager::passLevel(2);
+        wait(2);
+        EXPECT_EQ(prefs().getInt(GameManager::pageKey(1, 5)), 1);
+        EXPECT_EQ(prefs().getInt(GameManager::pageKey(2, 5)), 0);
+        if (!home) EXPECT_FALSE(pageDone(5));
     }
 }
 

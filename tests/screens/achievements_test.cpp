@@ -1,3 +1,4 @@
+#include "core/hud/hud.h"
 #include "core/panels/panel_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/user_files.h"
@@ -38,6 +39,21 @@ TEST_F(Achievements, TheNoticeShowsTheFirstTimeOnly) {
 }
 
 // A blank between the title and the name, a full-width one where the script has no spaces.
+TEST_F(Achievements, TheNoticesBarsLeaveTheHudWhole) {
+    earn();
+    wait(1);
+    const auto box = [](const Object& object) {
+        return Rect::around(object.worldPosition(), object.size * object.worldScale());
+    };
+    for (const char* bar : {"medal/top", "medal/down"}) {
+        const Rect covered = box(shown(bar));
+        for (const Object& part : uiManager::instance->object().children()) {
+            if (!part.active() || part.size == Vec2{}) continue;
+            EXPECT_TRUE(covered.intersection(box(part)).empty()) << bar << " covers " << part.name;
+        }
+    }
+}
+
 TEST_F(Achievements, TheNoticeSetsTheNameApartFromTheTitleInEachScript) {
     device().setLanguage(Language::Japanese);
     earn();

@@ -41,6 +41,27 @@ TEST_F(Cases, NoPageRevealsItsCulpritWhileAnyOneOfItsCluesIsMissing) {
     EXPECT_FALSE(showXiongShou::pageIsOK(8));
 }
 
+TEST_F(Cases, TheBookOpensAtTheCaseOfTheClueFoundLast) {
+    const struct {
+        List<std::string> found;
+        int page;
+    } rows[] = {{{}, 1},
+                {{"p3_1_厨师尸体", "p2_1_木桶"}, 2},
+                {{"p2_1_木桶", "p3_1_厨师尸体", "p1_5_指纹"}, 1},  // also a clue of the second case
+                {{"p1_3_尸体", "p5_3_水壶", "p3_1_厨师尸体", "p5_3_水壶"}, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        GameManager::deleAllEvent();
+        for (const std::string& clue : row.found) GameManager::setEventIsOk(clue);
+        tap("Button_cases");
+        settle();
+        for (int page = 1; page <= showXiongShou::pageCount; ++page)
+            EXPECT_EQ(isShown(fmt::format("page{}", page)), page == row.page) << page;
+        tap("casebook/close");
+        settle();
+    }
+}
+
 TEST_F(Cases, AClueStepActsEvenIfThePlayerLeavesAtOnce) {
     openCloseUp(R"(
       - {name: sheet, use: ui/tap, with: {key: sheet, box: [400, 200, 200, 200], opens: ../body}}

@@ -16,9 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Marks a folder as a resource tree, and holds the state of the last bake if that found no fault.
-constexpr const char* stampFile = ".baked";
-
 enum class Kind { ignored, sheet, templateFile, textTables, text, music, effects, unknown };
 
 Kind kindOf(const Source& source) {

@@ -6,6 +6,10 @@
 
 namespace sb::bake {
 
+/// Marks a folder as a resource tree. It holds the state of the last bake if that found no fault, and is
+/// empty while a bake runs and after one that failed, when some of the tree may be older than its sources.
+inline constexpr const char* stampFile = ".baked";
+
 struct Options {
     Path assets;
     Path out;

@@ -62,6 +62,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         problems = {error.what()};
     }
-    for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+    for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     return problems.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/start_up.h"
+#include "bake/bake.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "playtest/check/content_check.h"
@@ -69,6 +70,15 @@ std::string assetsBehind(const std::string& resourceRoot) {
     return std::filesystem::proximate(std::filesystem::weakly_canonical(resourceRoot) / "../../assets");
 }
 
+/// Refuses a tree that a failed or unfinished bake left: part of it may be older than its sources, and a run
+/// would pass or fail on what is no longer there.
+void refuseHalfBaked(const std::string& resourceRoot) {
+    const std::filesystem::path stamp = std::filesystem::path(resourceRoot) / bake::stampFile;
+    std::error_code unreadable;
+    if (std::filesystem::file_size(stamp, unreadable) != 0) return;
+    fail("error: the last bake of {} failed or has not ended; build the target resources", resourceRoot);
+}
+
 /// What the command line asks for.
 class Order {
 public:
@@ -81,6 +91,7 @@ public:
             if (!takeTask() && !takeLevelOption() && !takeOption()) line_.rejectNext();
         }
         if (tasks_.empty()) fail("nothing to do; --help lists the tasks");
+        for (const std::string& root : setup_.resourceRoots) refuseHalfBaked(root);
 
         const bool variesOrder = run_.resume || run_.shuffleSeed || run_.killSeed;
         if ((variesOrder || run_.monkeyTaps) && !run_.level) fail("that option needs --level");

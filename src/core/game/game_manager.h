@@ -82,6 +82,9 @@ public:
     int setHelpMaxPage(int level);
     void setHaveOverPage();
     static void changeCurPage(int page);
+    /// Marks a page of the given level. An operation marks its own level's page: it may complete after the
+    /// player has left, when `cur_level` already names the title screen or the next level.
+    static void markPage(int level, int page);
     void SetbuyPageCount();
     int AddEvent_buyPage(Callback<> listener) { return buyPageCountChange.add(std::move(listener)); }
     void DeleEvent_buyPage(int listener) { buyPageCountChange.remove(listener); }

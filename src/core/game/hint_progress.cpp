@@ -27,12 +27,15 @@ void GameManager::setHaveOverPage() {
 }
 
 void GameManager::changeCurPage(int page) {
-    if (page < 1 || page > pageCountOf(cur_level)) {
-        return log::error("level {} has no hint page {}", cur_level, page);
-    }
+    markPage(cur_level, page);
+}
+
+void GameManager::markPage(int level, int page) {
+    if (page < 1 || page > pageCountOf(level)) return log::error("level {} has no hint page {}", level, page);
+    // The list describes the level in play only.
     List<bool>& done = GetInstance().hasOverPage;
-    if (done.hasIndex(page - 1)) done[page - 1] = true;
-    const std::string key = pageKey(cur_level, page);
+    if (level == cur_level && done.hasIndex(page - 1)) done[page - 1] = true;
+    const std::string key = pageKey(level, page);
     log::info("{}", key);
     prefs().setInt(key, 1);
 }

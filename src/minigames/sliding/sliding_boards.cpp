@@ -186,7 +186,7 @@ class g3_fangkuai final : public SizedSlidingBoard {
         const int row = vacatedCell / grid().columns;
         const int column = vacatedCell % grid().columns;
         log::info("{},{}", row, column);
-        if (row == 2 && column == 1) GameManager::changeCurPage(65);
+        if (row == 2 && column == 1) markPage(65);
     }
 };
 

@@ -70,12 +70,12 @@ private:
     void onStart() override {
         shows[0]->show();
         NewEventInterface::AddOnEvent(btn, {this, &g9_dianshi::click});
-        GameManager::changeCurPage(29);
+        markPage(29);
     }
 
     void click() {
         z = quarterTurned(z, -1);
-        GameManager::changeCurPage(30 + count);
+        markPage(30 + count);
         if (count < 2) ++count;
         tween::rotate(btn, static_cast<float>(z), 0.5f);
         if (const int channel = firstShown(shows); channel >= 0) {

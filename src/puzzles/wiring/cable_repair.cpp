@@ -85,7 +85,7 @@ private:
         if (tool == blade) state[core] = cut;
         if (tool == tape && state[core] == cut) {
             state[core] = taped;
-            if (core == 1) GameManager::changeCurPage(tapedPage);
+            if (core == 1) markPage(tapedPage);
         }
         showCore(core);
     }
@@ -96,7 +96,7 @@ private:
         gameSceneManager::instance->useItem(wire);
         SQLManager::ChangePutItemState(wire + saveOpenInfoKey, LevelInGame, sceneInGame, true);
         state[spare] = wire;
-        GameManager::changeCurPage(wirePage);
+        markPage(wirePage);
     }
 
     /// No core is wanted untouched, as nothing undoes a cut.

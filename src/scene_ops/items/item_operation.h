@@ -11,6 +11,8 @@ public:
 
     Signal<> clickEvent;   ///< A tap came with no item or a wrong one.
     Signal<> cantOPEvent;  ///< The right item came before the prerequisites held.
+    /// Shown with `cantOPEvent`, so that the player learns why the item was refused.
+    Handle<Object> cantOPOBJ;
 
 protected:
     /// Tests the prerequisites, and raises `cantOPEvent` when they fail.

@@ -91,14 +91,14 @@ private:
             sendSelectedItemTo(putBtn);
             setOffer(trade.offer);
             timerManager::addTimer(flyInSeconds, {this, &g3_zhihuan::revealOffer});
-            return putPages.mark(trade.item);
+            return putPages.mark(*this, trade.item);
         }
     }
 
     void chooseClick(Object& choice) {
         setOffer({choice.name});
         revealOffer();
-        pickedPages.mark(choice.name);
+        pickedPages.mark(*this, choice.name);
     }
 
     void getClick() {
@@ -107,7 +107,7 @@ private:
         result->hide();
         handOver(*this, originFor(result, getShows), result->name);
         setOffer({});
-        takenPages.mark(result->name);
+        takenPages.mark(*this, result->name);
     }
 
     void setOffer(const List<std::string>& items) {

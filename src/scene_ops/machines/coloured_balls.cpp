@@ -145,7 +145,7 @@ private:
         picture->hide();
         handOver(*this, childNamed(getShow, picture->name), item);
         SetOtherInfo("changeColor", ",");
-        dyedPages.mark(picture->name);
+        dyedPages.mark(*this, picture->name);
     }
 
     Handle<Object> light;    ///< A child for each dye, and "white".

@@ -105,14 +105,14 @@ private:
         if (!waiting.empty()) return give(waiting);
         if (selectedItem() != hotspot.name) return;
         takeIn(hotspot, hotspot.name);
-        GameManager::changeCurPage(hotspot.name == disc ? 17 : 54);
+        markPage(hotspot.name == disc ? 17 : 54);
         timerManager::addTimer(flyInSeconds, {this, [this, item = hotspot.name] { op11(item); }});
     }
 
     void give(const std::string& item) {
         log::info("{}", state());
         giveBack(childNamed(itemRoot, item), item);
-        GameManager::changeCurPage(item == disc ? 55 : 18);
+        markPage(item == disc ? 55 : 18);
         SetOtherInfo(saveKeyInfo, item == disc ? takesDisc : takesTool);
         open();
     }
@@ -150,7 +150,7 @@ private:
     void onStart() override {
         NewEventInterface::AddOnEvent(openBtn, {this, &g5_fangzhicd::Click1});
         NewEventInterface::AddOnEvent(opbtn, {this, &g5_fangzhicd::Click});
-        GameManager::changeCurPage(56);
+        markPage(56);
     }
 
     bool holdsDisc() const { return !GetOtherInfo(saveKeyInfo, "").empty(); }
@@ -158,7 +158,7 @@ private:
     void Click1() {
         audioManager::PlaySoundEffect("music/guizi");
         openRoot->show();
-        GameManager::changeCurPage(57);
+        markPage(57);
         itemshow->setActive(holdsDisc());
     }
 
@@ -166,7 +166,7 @@ private:
         if (holdsDisc()) return takeOut();
         if (selectedItem() != disc) return;
         takeIn(opbtn, disc);
-        GameManager::changeCurPage(58);
+        markPage(58);
         landing = timerManager::addTimer(flyInSeconds, {this, &g5_fangzhicd::op11});
         SQLManager::SaveOverGuiZi(LevelInGame, sceneInGame, discInFlag, 1);
     }

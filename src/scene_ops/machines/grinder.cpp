@@ -86,7 +86,7 @@ private:
         if (!contains(ground, item)) ground += (ground.empty() ? "" : ",") + item;
         SetOtherInfo(listKey, ground);
         const bool hasFruit = contains(ground, "g2_s16_guoshi 1") || contains(ground, "g2_s16_guoshi 2");
-        if (hasFruit && contains(ground, "g1_s11_maogutou1")) GameManager::changeCurPage(fruitAndBonePage);
+        if (hasFruit && contains(ground, "g1_s11_maogutou1")) markPage(fruitAndBonePage);
     }
 
     /// Names the saved copy of `opitemName`, which outlasts the put's own pending mark.

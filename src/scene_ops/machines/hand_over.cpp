@@ -7,9 +7,9 @@
 
 namespace sb {
 
-void ItemPages::mark(const std::string& item) const {
+void ItemPages::mark(const baseGuizi& machine, const std::string& item) const {
     for (const auto& [name, page] : rows_) {
-        if (name == item) GameManager::changeCurPage(page);
+        if (name == item) machine.markPage(page);
     }
 }
 

@@ -16,8 +16,8 @@ public:
     using Row = std::pair<std::string, int>;
 
     ItemPages(std::initializer_list<Row> rows) : rows_(rows) {}
-    /// Nothing for an item without a page.
-    void mark(const std::string& item) const;
+    /// The machine's page for the item, of the machine's level; nothing for an item without a page.
+    void mark(const baseGuizi& machine, const std::string& item) const;
 
 private:
     List<Row> rows_;

@@ -94,7 +94,7 @@ private:
         const std::string text = join(recipe.parts, ",");
         restore(text);
         gameSceneManager::instance->useItem(recipe.key);
-        takenApartPages.mark(recipe.key);
+        takenApartPages.mark(*this, recipe.key);
         save(text);
         canShowGetBtn();
     }
@@ -125,7 +125,7 @@ private:
             giveBack(childNamed(allKeyRoot, recipe.key), recipe.key);
             initItemRoot();
             canShowGetBtn();
-            return builtPages.mark(recipe.key);
+            return builtPages.mark(*this, recipe.key);
         }
         log::info("没有找到对应的组合！！");
     }

@@ -70,14 +70,14 @@ private:
                                 picture.active());
         }
         if (!isSolved()) return;
-        for (const int page : {23, 24, 25}) GameManager::changeCurPage(page);
+        for (const int page : {23, 24, 25}) markPage(page);
         onOpen();
     }
 
     void take(Object& picture) {
         picture.hide();
         handOver(*this, picture, picture.name);
-        ItemPages{{"g5_pingzi1_zhi", 21}, {"g5_pingzi2_zhi", 22}}.mark(picture.name);
+        ItemPages{{"g5_pingzi1_zhi", 21}, {"g5_pingzi2_zhi", 22}}.mark(*this, picture.name);
     }
 
     void put(Object& picture) {

@@ -124,7 +124,7 @@ public:
 private:
     void afterTake(int index) override {
         Pickup::afterTake(index);
-        if (helpPage.hasIndex(index) && helpPage[index] != 0) GameManager::changeCurPage(helpPage[index]);
+        if (helpPage.hasIndex(index) && helpPage[index] != 0) markPage(helpPage[index]);
     }
 
     List<int> helpPage;

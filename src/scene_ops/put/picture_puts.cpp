@@ -17,7 +17,7 @@ public:
 private:
     bool checkIsOk() override {
         for (int i = 0; i < itemRoot->childCount() && i < helpPage.size(); ++i) {
-            if (itemRoot->child(i).active() && helpPage[i] != 0) GameManager::changeCurPage(helpPage[i]);
+            if (itemRoot->child(i).active() && helpPage[i] != 0) markPage(helpPage[i]);
         }
         return PutOperation::checkIsOk();
     }

@@ -45,7 +45,7 @@ SB_COMPONENT(putItem_op_canGet1);
 class putItem_op_canGet2 final : public SlotOperation {
     bool mayLay() override {
         if (!SlotOperation::mayLay()) return false;
-        GameManager::changeCurPage(10);
+        markPage(10);
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "screens/cases/cases.h"
 
 #include "core/game/game_manager.h"
+#include "core/save/comma_list.h"
 #include "core/text/labels.h"
 
 namespace sb {
@@ -46,6 +47,29 @@ bool showXiongShou::pageIsOK(int page) {
 void showXiongShou::check(ContentReport& report) const {
     report.require(object().childCount() > 0, "a case page needs its reveal as the first child");
 }
+
+/// Opens the casebook at the case of the clue found last, so that the player sees what has just been entered;
+/// at the first case before any clue. A clue of two cases counts for the earlier one.
+class LatestCasePage final : public Component {
+    void onCreate() override {
+        const int latest = latestCase();
+        for (int page = 1; page <= showXiongShou::pageCount; ++page) {
+            if (const Handle<Object> shown = find(fmt::format("page{}", page)))
+                shown->setActive(page == latest);
+        }
+    }
+
+    static int latestCase() {
+        const List<std::string> found = commaList::entriesOfPreference("allEvent");
+        for (auto clue = found.rbegin(); clue != found.rend(); ++clue) {
+            for (int page = 1; page <= showXiongShou::pageCount; ++page) {
+                if (showXiongShou::cluesOf(page).contains(*clue)) return page;
+            }
+        }
+        return 1;
+    }
+};
+SB_COMPONENT(LatestCasePage);
 
 /// A caption. Two names of its object stand for the headings over evidence and over clues.
 class showInfoText final : public Component {
