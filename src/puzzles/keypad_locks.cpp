@@ -31,7 +31,7 @@ public:
     }
 
     void Click1(Object& key) {
-        if (isOver || isFull()) return;
+        if (isOver || isWiping || isFull()) return;
         audioManager::playButtonSound();
         addNumb(key.name);
         compare();
@@ -43,6 +43,7 @@ public:
     }
 
     void init() {
+        isWiping = false;
         cur_numb.clear();
         display();
     }
@@ -60,7 +61,8 @@ protected:
     std::string cur_numb;
 
 private:
-    static constexpr float clearAfterSeconds = 0.1f;
+    // Long enough to read the last digit of a wrong entry before it goes.
+    static constexpr float clearAfterSeconds = 0.8f;
 
     void onStart() override { NewEventInterface::AddOnEvent(ReSetBtn, {this, &KeypadLock::Click}); }
     void onEnable() override { init(); }
@@ -71,11 +73,14 @@ private:
             isOver = true;
             return onOpen();
         }
+        audioManager::PlaySoundEffect("music/error");
+        isWiping = true;
         timerManager::addTimer(clearAfterSeconds, {this, &KeypadLock::init});
     }
 
     Handle<Object> ReSetBtn;
     bool isOver = false;
+    bool isWiping = false;  ///< A wrong entry is shown until the timer clears it, and takes no key.
 };
 
 /// A keypad that writes into its child "InputText".

@@ -63,17 +63,20 @@ TEST_F(CodeLocks, FieldsAreComparedWhenAnEditEnds) {
 TEST_F(CodeLocks, AKeypadWipesWhatDoesNotOpenIt) {
     openKeypad("jisuanqiPassWord", "Answerstr: '213'");
     key("213");
-    EXPECT_EQ(textOf("InputText"), "213");
     wait(0.2);
+    EXPECT_EQ(textOf("InputText"), "213");
+    EXPECT_TRUE(heard("music/error"));
+    key("1");
+    wait(1);
     EXPECT_EQ(textOf("InputText"), "");
 
     allow();
     key("212");
-    wait(0.2);
+    wait(1);
     EXPECT_FALSE(pageDone(1));
     key("2131");
     tap("ReSetBtn");
-    wait(0.2);
+    wait(1);
     EXPECT_TRUE(pageDone(1));
     EXPECT_EQ(textOf("InputText"), "213");
 }

@@ -159,6 +159,22 @@ TEST_F(Devices, BreakersWithADamagedRowAreUnsolved) {
     EXPECT_TRUE(pageDone(1));
 }
 
+TEST_F(Devices, ATapThatChangesNoPartOfTheCableSaysSo) {
+    enterLevel(14);
+    openCloseUp(R"(
+        - {name: cable, use: puzzles/pump_cable/pump_cable, g15_dianXian: {noNothingToPutOBJ: ../refused}}
+        - {name: refused, active: false})");
+    tap("line1");
+    EXPECT_TRUE(isShown("refused"));
+    shown("refused").hide();
+    give("g5_jiaodai");
+    use("g5_jiaodai", "line2");
+    EXPECT_TRUE(isShown("core2/good"));
+    EXPECT_FALSE(isShown("refused"));
+    use("g5_jiaodai", "line1");
+    EXPECT_TRUE(isShown("refused") && isShown("core1/default"));
+}
+
 TEST_F(Devices, TheCableKeepsASecondWireAndItsGreenLamp) {
     enterLevel(14);
     SQLManager::SetOtherInfo("dianxian", "good,melted", 14, 1);

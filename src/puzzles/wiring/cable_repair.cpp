@@ -43,6 +43,7 @@ public:
         schema.field("btn", &g15_dianXian::btn);
         schema.field("red", &g15_dianXian::red);
         schema.field("green", &g15_dianXian::green);
+        schema.field("noNothingToPutOBJ", &g15_dianXian::noNothingToPutOBJ);
         schema.method("setSaveValue", &g15_dianXian::setSaveValue);
     }
 
@@ -71,11 +72,13 @@ private:
         if (isover) return;
         audioManager::playButtonSound();
         const std::string item = selectedItem();
+        const List<std::string> before = state;
         if (segment != spare) {
             workOn(segment, item);
         } else if (item == wire && state[spare] != wire) {
             putWire();
         }
+        if (state == before && noNothingToPutOBJ) noNothingToPutOBJ->show();
         setSaveValue();
         showLamp();
         if (isRepaired()) solve();
@@ -122,6 +125,7 @@ private:
     List<Handle<Object>> btn;
     Handle<Object> red;
     Handle<Object> green;
+    Handle<Object> noNothingToPutOBJ;  ///< Shown when a tap, with or without an item, changes nothing.
     List<std::string> state;
     bool isover = false;
 };
