@@ -155,7 +155,7 @@ TEST_F(TinyGame, RunsAsManyAtATimeAsItHasCoresToRunOn) {
 }
 
 TEST_F(TinyGame, AKillKeepsTheItemThatAViewHandsOnce) {
-    // The view hands the stub as it is made: killed at any moment, the bar holds it once, as it does without kills.
+    // The view hands the stub as it is made: after any kill the bar holds it once, as without kills.
     const std::string view = "levels/01/scene3.yaml";
     for (const char* seed : {"1", "2", "3"}) {
         EXPECT_THAT(runWith(view, "use: ui/view\n", "use: ui/view\naddItemByLoad: {st1: stub}\n",

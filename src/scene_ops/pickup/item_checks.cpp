@@ -84,8 +84,8 @@ private:
 };
 SB_COMPONENT(ChangeOtherItemState);
 
-/// Hands the listed items as its object is first shown: each once in the level, saved like any find, and never
-/// again once it is held or spent.
+/// Hands the listed items as its object is first shown: each once in the level, saved like any find, and
+/// never again once it is held or spent.
 class addItemByLoad final : public Component {
 public:
     static void describe(Schema<addItemByLoad>& schema) { schema.field("st1", &addItemByLoad::st1); }
@@ -107,7 +107,8 @@ private:
     static void hideInView(const std::string& item) {
         const Handle<Object> panel =
             PanelManager::GetInstance().GetPanel(fmt::format("scene{}", GameManager::cur_scene));
-        const Handle<scenePanel_common> view = panel ? panel->get<scenePanel_common>() : Handle<scenePanel_common>();
+        const Handle<scenePanel_common> view =
+            panel ? panel->get<scenePanel_common>() : Handle<scenePanel_common>();
         if (!view || !view->root) return;
         if (const Handle<Object> mirror = view->root->find("getItemRoot/" + item)) mirror->hide();
     }
