@@ -97,9 +97,10 @@ private:
         const int level = GameManager::cur_level;
         for (const std::string& item : split(st1, ',')) {
             if (item.empty() || SQLManager::GetGetItemState(item, level)) continue;
+            // Given before it is marked as handed: a game killed between the two still holds it, once.
+            if (SQLManager::GetItemCount(item) <= 0) uiManager::instance->GetItem({}, item, 1);
             SQLManager::ChangeGetItemState(item, level, true);
             hideInView(item);
-            if (SQLManager::GetItemCount(item) <= 0) uiManager::instance->GetItem({}, item, 1);
         }
     }
 
