@@ -154,8 +154,8 @@ TEST_F(TinyGame, RunsAsManyAtATimeAsItHasCoresToRunOn) {
     EXPECT_THAT(run("--puzzles -j 0"), FailsSaying("-j needs at least 1"));
 }
 
-TEST_F(TinyGame, AKillComparesOnlyTheItemsThatAreSaved) {
-    // The stub is in the bar only once the view that gives it has been entered since the game started.
+TEST_F(TinyGame, AKillKeepsTheItemThatAViewHandsOnce) {
+    // The view hands the stub as it is made: after any kill the bar holds it once, as without kills.
     const std::string view = "levels/01/scene3.yaml";
     for (const char* seed : {"1", "2", "3"}) {
         EXPECT_THAT(runWith(view, "use: ui/view\n", "use: ui/view\naddItemByLoad: {st1: stub}\n",

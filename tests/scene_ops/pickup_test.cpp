@@ -112,12 +112,40 @@ TEST_F(Pickups, ACollectibleShowsItsCardOnlyOnceButAlwaysCompletes) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(Pickups, AViewHandsItsItemsOnceAndKeepsThemThroughRestartsInItsCloseUps) {
+    addView(1, "[{name: getItemRoot/stub, size: 10}, {name: stock, addItemByLoad: {st1: 'stub,wick'}}]");
+    enterLevel();
+    EXPECT_EQ(bar(), "stub,wick");
+    EXPECT_FALSE(isShown("getItemRoot/stub"));
+    openCloseUp("[]");
+    restartGame();
+    EXPECT_EQ(frontPanel(), "s1_guizi1");
+    EXPECT_EQ(bar(), "stub,wick");
+    EXPECT_EQ(uses("stub"), 1);
+    level().useItem("stub");
+    tap("return");
+    settle();
+    reenterLevel();
+    EXPECT_EQ(bar(), "wick");
+    EXPECT_FALSE(isShown("getItemRoot/stub"));
+}
+
+TEST_F(Pickups, ACloseUpHandsNothingThatIsHeldAndHidesItInTheViewBehind) {
+    addView(1, "[{name: getItemRoot/stub, size: 10}, {name: getItemRoot/wick, size: 10}]");
+    enterLevel();
+    give("wick");
+    openCloseUp("[{name: stock, addItemByLoad: {st1: 'wick,stub'}}]");
+    EXPECT_EQ(bar(), "wick,stub");
+    EXPECT_EQ(uses("wick"), 1);
+    EXPECT_FALSE(isShown("getItemRoot/stub"));
+}
+
 TEST_F(Pickups, TheSmallSteps) {
     openCloseUp(R"(
         - {name: stock, addItemByLoad: {st1: "a,,b"}, ChangeOtherItemState: {itemName: key, GameId: 4}}
         - {name: note, size: 100, Text: {text: Hello, color: "#ffffff00"}, deleItem: {}})");
     EXPECT_EQ(bar(), "a,b");
-    EXPECT_EQ(uses("a"), 0);
+    EXPECT_EQ(uses("a"), 1);
     EXPECT_TRUE(SQLManager::GetGetItemState("key", 4));
     const Handle<Object> note = shown("note");
     EXPECT_GT(note->get<Text>()->color.a, 0.5f);

@@ -60,8 +60,10 @@ void gameSceneManager::onCreate() {
 }
 
 void gameSceneManager::onStart() {
+    // A view that hands an item as it is made has put it in the bar already.
     for (const std::string& item : SQLManager::GetInventory()) {
-        if (!item.empty()) uiManager::instance->initAddItem(item);
+        if (item.empty() || uiManager::instance->itemListName.contains(item)) continue;
+        uiManager::instance->initAddItem(item);
     }
     reopenFrontPanel();
     if (Promotion::provider) Promotion::provider().inGameShowAD();

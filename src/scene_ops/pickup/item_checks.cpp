@@ -2,11 +2,13 @@
 
 #include "core/game/game_manager.h"
 #include "core/hud/hud.h"
+#include "core/panels/panel_manager.h"
 #include "core/save/records.h"
 #include "engine/base/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "scene_ops/operation.h"
+#include "scene_ops/views/scene_view.h"
 
 namespace sb {
 
@@ -82,16 +84,34 @@ private:
 };
 SB_COMPONENT(ChangeOtherItemState);
 
-/// Puts items in the bar without saving them.
+/// Hands the listed items as its object is first shown: each once in the level, saved like any find, and
+/// never again once it is held or spent.
 class addItemByLoad final : public Component {
 public:
     static void describe(Schema<addItemByLoad>& schema) { schema.field("st1", &addItemByLoad::st1); }
 
 private:
-    void onStart() override {
+    // Before any start: a view hides the pictures of what has been taken as it starts, and the first frame
+    // must not show an item that is already in the bar.
+    void onCreate() override {
+        const int level = GameManager::cur_level;
         for (const std::string& item : split(st1, ',')) {
-            if (!item.empty()) uiManager::instance->initAddItem(item);
+            if (item.empty() || SQLManager::GetGetItemState(item, level)) continue;
+            // Given before it is marked as handed: a game killed between the two still holds it, once.
+            if (SQLManager::GetItemCount(item) <= 0) uiManager::instance->GetItem({}, item, 1);
+            SQLManager::ChangeGetItemState(item, level, true);
+            hideInView(item);
         }
+    }
+
+    /// For a view that is already open behind a close-up, which will not hide it again until it is next made.
+    static void hideInView(const std::string& item) {
+        const Handle<Object> panel =
+            PanelManager::GetInstance().GetPanel(fmt::format("scene{}", GameManager::cur_scene));
+        const Handle<scenePanel_common> view =
+            panel ? panel->get<scenePanel_common>() : Handle<scenePanel_common>();
+        if (!view || !view->root) return;
+        if (const Handle<Object> mirror = view->root->find("getItemRoot/" + item)) mirror->hide();
     }
 
     std::string st1;  ///< The names, joined by commas.

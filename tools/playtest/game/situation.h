@@ -32,7 +32,7 @@ Object& hud();
 List<Handle<Object>> filledSlots();
 Handle<Object> slotOf(const std::string& item);
 /// As "item:uses item:uses", sorted. Without `all`, only the items that the saves hold: one put in the bar
-/// without a record, such as a view's `addItemByLoad` gives, comes and goes with the view that gives it.
+/// without a record comes and goes with whatever put it there.
 std::string itemsHeld(bool all = true);
 
 }  // namespace sb
