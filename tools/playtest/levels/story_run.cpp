@@ -41,8 +41,8 @@ bool playStory(const Setup& setup) {
             pages.playUpTo(walkthrough.pages.size());
             const bool endsTheGame = !levels.contains(level + 1);
             if (endsTheGame && player.waitUntil([&] { return player.isShown("the_end"); })) {
-                // The true ending covers the level and its HUD: the casebook is read in the level again, entered
-                // from the title screen that the ending leads to.
+                // The true ending covers the level and its HUD: the casebook is read in the level again,
+                // entered from the title screen that the ending leads to.
                 player.tap("the_end/title_screen");
                 enterLevel(player, level);
                 readCasebook(player, level);
