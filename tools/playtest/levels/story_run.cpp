@@ -39,6 +39,16 @@ bool playStory(const Setup& setup) {
             const Walkthrough walkthrough = Walkthrough::read(setup, level);
             PagePlayer pages(session, walkthrough);
             pages.playUpTo(walkthrough.pages.size());
+            const bool endsTheGame = !levels.contains(level + 1);
+            if (endsTheGame && player.waitUntil([&] { return player.isShown("the_end"); })) {
+                // The true ending covers the level and its HUD: the casebook is read in the level again,
+                // entered from the title screen that the ending leads to.
+                player.tap("the_end/title_screen");
+                enterLevel(player, level);
+                readCasebook(player, level);
+                *levelsPassed = level;
+                break;
+            }
             readCasebook(player, level);
             pages.leaveByExit();
             const auto hasArrived = [&] {
