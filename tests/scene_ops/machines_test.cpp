@@ -186,6 +186,33 @@ TEST_F(Machines, TheLidTakesAnItemOnceUnderItsSaveKey) {
     EXPECT_EQ(uses("knob"), 1);
 }
 
+TEST_F(Machines, TheLidKeepsItsCutsAndTapeAcrossARestart) {
+    const std::string parts =
+        "{name: $part, repeat: {each: [{part: a, at: [-300, 0]}, {part: b, at: [300, 0]}, {part: c, at: [0, "
+        "200]}]}, "
+        "at: $at, size: 60, Hotspot: {}, children: [{name: def}, {name: cut, active: false}, {name: op, "
+        "active: false}]}";
+    openPut("g5_putItem_op_s1_3", "knob",
+            "saveOpenInfoKey: lid, DefaultValue: true, showOPs: [a, b, c], opBtns: [a, b, c], "
+            "close: ../lid, open: ../x",
+            parts);
+    giveAll("g5_daopian,g5_jiaodai,knob");
+    select("g5_daopian");
+    tap("a");
+    select("g5_jiaodai");
+    tap("b");
+    restartGame();
+    EXPECT_TRUE(isShown("a/cut"));
+    EXPECT_FALSE(isShown("a/def"));
+    EXPECT_TRUE(isShown("b/op"));
+    EXPECT_TRUE(isShown("c/def"));
+    put("knob");
+    select("g5_daopian");
+    tap("c");
+    EXPECT_TRUE(isShown("x"));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Machines, ShortListsAreLoggedAndSkipped) {
     int panel = 0;
     for (const std::string type : {"putTrueItem", "g2_s1_guizi4_lb"}) {

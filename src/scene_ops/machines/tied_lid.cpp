@@ -9,13 +9,13 @@
 
 namespace sb {
 
-/// A lid that opens once its item is put, its outer two parts are cut and its middle one is taped. Only the
-/// put is saved.
+/// A lid that opens once its item is put, its outer two parts are cut and its middle one is taped. The put
+/// and the form of each part are saved, so that a restart keeps the cuts and the tape.
 class g5_putItem_op_s1_3 final : public PutOperation {
 public:
     static void describe(Schema<g5_putItem_op_s1_3>& schema) {
         schema.ignoresPrerequisites(false);
-        schema.savesBoard("");
+        schema.savesBoard("that its item is put, and which parts are cut or taped");
         schema.field("showOPs", &g5_putItem_op_s1_3::showOPs);
         schema.field("opBtns", &g5_putItem_op_s1_3::opBtns);
         schema.field("close", &g5_putItem_op_s1_3::close);
@@ -51,6 +51,7 @@ private:
             if (!hasPart(i)) return log::error("{}: {}", path(), partMissing);
             NewEventInterface::AddOnEvent(opBtns[i], {this, [this, i] { opClick(i); }});
         }
+        restoreParts();
     }
 
     void onPut(const std::string&) override {
@@ -71,9 +72,36 @@ private:
                 shown->hide();
                 Util::SetActive(childNamed(showOPs[part], next), true);
                 states[part] = next == targets[part];
+                saveParts();
             }
         }
         openIfReady();
+    }
+
+    std::string partsKey() const {
+        return (saveOpenInfoKey.empty() ? putItem_itemKey : saveOpenInfoKey) + "_parts";
+    }
+
+    void saveParts() {
+        List<std::string> forms;
+        for (int i = 0; i < targets.size(); ++i) {
+            const Handle<Object> shown = firstShownChild(showOPs[i]);
+            forms.push_back(shown ? shown->name : untouched);
+        }
+        SetOtherInfo(partsKey(), join(forms, ","));
+    }
+
+    void restoreParts() {
+        const std::string saved = GetOtherInfo(partsKey(), "");
+        if (saved.empty()) return;
+        const List<std::string> forms = split(saved, ',');
+        for (int i = 0; i < targets.size() && i < forms.size(); ++i) {
+            if (!List<std::string>{untouched, cut, taped}.contains(forms[i])) continue;
+            for (const std::string& form : {untouched, cut, taped})
+                Util::SetActive(childNamed(showOPs[i], form), false);
+            Util::SetActive(childNamed(showOPs[i], forms[i]), true);
+            states[i] = forms[i] == targets[i];
+        }
     }
 
     void openIfReady() {
