@@ -39,8 +39,9 @@ private:
     Handle<Object> scaleTarget;
 };
 
-/// Pulls a picture sideways with the pointer, up to a stop on the right. The point that was grabbed stays under
-/// the finger, so a picture wider than the screen can be brought to either end without reaching the screen's edge.
+/// Pulls a picture sideways with the pointer, up to a stop on the right. The point that was grabbed stays
+/// under the finger, so a picture wider than the screen can be brought to either end without reaching the
+/// screen's edge.
 class Office_BGMove final : public Component, public PointerHandler {
 public:
     static void describe(Schema<Office_BGMove>& schema) {
