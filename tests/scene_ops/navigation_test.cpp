@@ -165,6 +165,9 @@ TEST_F(NavigationTest, FollowersKeepUpWithACameraMoveAndWithThePointer) {
     EXPECT_NEAR(shown("rider").angle, 30, 0.01);
     drag("wall", Vec2{400, 100});
     EXPECT_EQ(shown("wall").position, (Vec2{700, 0}));
+    // Grabbed off its centre, the wall moves with the finger instead of jumping to it.
+    drag(Vec2{330, 0}, Vec2{30, 0});
+    EXPECT_EQ(shown("wall").position, (Vec2{400, 0}));
 }
 
 }  // namespace

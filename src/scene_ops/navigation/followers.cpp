@@ -39,21 +39,29 @@ private:
     Handle<Object> scaleTarget;
 };
 
-/// Pulls a picture sideways to the pointer, up to a stop on the right.
+/// Pulls a picture sideways with the pointer, up to a stop on the right. The point that was grabbed stays
+/// under the finger, so a picture wider than the screen can be brought to either end without reaching the
+/// screen's edge.
 class Office_BGMove final : public Component, public PointerHandler {
 public:
     static void describe(Schema<Office_BGMove>& schema) {
         schema.field("draging_image", &Office_BGMove::draging_image);
     }
 
-    bool handles(Pointer kind) const override { return kind == Pointer::Drag; }
+    bool handles(Pointer kind) const override { return kind == Pointer::DragBegin || kind == Pointer::Drag; }
     void onPointer(const PointerEvent& event) override {
         if (!draging_image) return;
-        draging_image->position = {std::min(draging_image->parent()->toLocal(event.position).x, 700.0f), 0};
+        const Object& parent = *draging_image->parent();
+        if (event.kind == Pointer::DragBegin) {
+            grab = draging_image->position.x - parent.toLocal(event.pressPosition).x;
+            return;
+        }
+        draging_image->position = {std::min(parent.toLocal(event.position).x + grab, 700.0f), 0};
     }
 
 private:
     Handle<Object> draging_image;
+    float grab = 0;
 };
 
 }  // namespace
