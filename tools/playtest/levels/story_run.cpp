@@ -1,9 +1,18 @@
 #include "playtest/levels/story_run.h"
 
+#include "core/game/game_manager.h"
+#include "core/save/comma_list.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
+#include "playtest/levels/killer.h"
 #include "playtest/levels/page_player.h"
 #include "playtest/run/supervisor.h"
+#include "screens/achievements/achievement_flags.h"
+#include "screens/cases/cases.h"
 
 namespace sb {
 namespace {
@@ -23,43 +32,142 @@ void readCasebook(Player& player, int levelsPassed) {
     goBack(player);
 }
 
+/// Each level's collectible, in the order of the levels.
+const List<std::string> collectibles{"postcard",  "mitten",  "recipe",   "thimble", "stamp",   "spectacles",
+                                     "seeds",     "waltz",   "tin_boat", "bank_book", "ribbon", "whistle",
+                                     "medal",     "compass", "pressed_flower", "last_letter"};
+/// The level that sets each flag of the HUD's list.
+const List<int> flagLevels{1, 4, 7, 10, 12, 15, 16};
+
+/// What a player who has played it all should hold, read from the save in a new start of the game at its
+/// title screen. Names all that is missing.
+void checkWholeVoyage(Player& player) {
+    if (!player.waitUntil([] { return scenes().currentName() == "home"; }) || !player.isShown("start_btn"))
+        fail("after the true ending, a new start does not show the title screen");
+    List<std::string> missing;
+    if (GameManager::GetIsPassOver() != 1) missing.push_back("the game is not marked passed");
+    for (int page = 1; page <= showXiongShou::pageCount; ++page) {
+        for (const std::string& clue : showXiongShou::cluesOf(page)) {
+            if (!GameManager::GetEventIsOk(clue)) missing.push_back(fmt::format("case {}'s clue {}", page, clue));
+        }
+    }
+    const std::string found = prefs().getString("allclpItems");
+    for (int level = 1; level <= collectibles.size(); ++level) {
+        const std::string& collectible = collectibles[level - 1];
+        if (!commaList::has(found, collectible))
+            missing.push_back(fmt::format("level {}'s collectible {}", level, collectible));
+        // Earned is 1 until the list has shown it, and 2 after.
+        const int achievement = prefs().getInt(fmt::format("cj{}", level - 1));
+        if (achievement != 1 && achievement != 2)
+            missing.push_back(fmt::format("level {}'s achievement {}", level, level - 1));
+    }
+    for (int flag = 0; flag < flagLevels.size(); ++flag) {
+        if (!WRText::GetInfo(flag))
+            missing.push_back(fmt::format("the HUD's flag {} of level {}", flag, flagLevels[flag]));
+    }
+    if (!commaList::has(prefs().getString("EndEventKey"), "eight_bells"))
+        missing.push_back("the ending eight_bells in the gallery");
+    if (!missing.empty()) fail("at the end of the voyage, missing: {}", join(missing, ", "));
+}
+
+/// Where the run stands, for every life of the game to take up.
+struct Voyage {
+    int level = 1;
+    int pagesDone = 0;
+    Attempt attempt;
+    Killer::Tally kills;
+    int starts = 0;
+    int levelsPassed = 0;
+    bool ended = false;
+};
+
+/// As it would be typed, to run it again.
+std::string optionsOf(const LevelRun& run, const Setup& setup) {
+    std::string text = "--story";
+    if (run.resume) text += " --resume";
+    if (run.killSeed) text += fmt::format(" --kill {}", *run.killSeed);
+    if (setup.seed != 1) text += fmt::format(" --seed {}", setup.seed);
+    return text;
+}
+
 }  // namespace
 
-bool playStory(const Setup& setup) {
+bool playStory(const LevelRun& run, const Setup& setup) {
     setup.requireFreshSaves();
     const List<int> levels = levelsWithWalkthrough(setup);
     const List<int> drafts = draftLevels(setup);
     int last = 0;
     while (levels.contains(last + 1) && !drafts.contains(last + 1)) ++last;
-    const Shared<int> levelsPassed;
-    const bool passed = supervise("--story", setup, [&](Session& session) {
+    const bool endsTheGame = last > 0 && !levels.contains(last + 1);
+    const Shared<Voyage> voyage;
+    const bool passed = supervise(optionsOf(run, setup), setup, [&](Session& session) {
         Player& player = session.player;
-        enterLevel(player, 1);
-        for (int level = 1; level <= last; ++level) {
-            const Walkthrough walkthrough = Walkthrough::read(setup, level);
-            PagePlayer pages(session, walkthrough);
-            pages.playUpTo(walkthrough.pages.size());
-            const bool endsTheGame = !levels.contains(level + 1);
-            if (endsTheGame && player.waitUntil([&] { return player.isShown("the_end"); })) {
-                // The true ending covers the level and its HUD: the casebook is read in the level again,
-                // entered from the title screen that the ending leads to.
+        ++voyage->starts;
+        if (voyage->ended) {
+            checkWholeVoyage(player);
+            return Outcome::Finished;
+        }
+        // A new start goes into the level under way from the title screen; within one life, each level is
+        // entered by the exit of the one before.
+        enterLevel(player, voyage->level);
+        std::optional<Walkthrough> walkthrough;
+        std::optional<PagePlayer> pages;
+        std::optional<Killer> killer;
+        for (;;) {
+            const int level = voyage->level;
+            walkthrough.emplace(Walkthrough::read(setup, level));
+            pages.emplace(session, *walkthrough);
+            if (run.killSeed && killer) killer->watch(*pages);
+            if (run.killSeed && !killer)
+                killer.emplace(session, *pages, *run.killSeed, voyage->attempt, voyage->kills);
+
+            const int pageCount = walkthrough->pages.size();
+            // One page of each level, picked by the seed, is where a kill is due.
+            const int doomed = run.killSeed ? Dice(*run.killSeed * 131ull + level).range(0, pageCount) : -1;
+            const bool isLastOfAll = endsTheGame && level == last;
+            while (voyage->pagesDone < pageCount) {
+                const Page& page = walkthrough->pages[voyage->pagesDone];
+                const bool endsTheVoyage = isLastOfAll && voyage->pagesDone == pageCount - 1;
+                // The true ending is seen only once, so nothing cuts it short.
+                if (killer && endsTheVoyage) killer->spare();
+                if (killer && !endsTheVoyage) killer->planFor(page, voyage->pagesDone == doomed);
+                pages->play(page, voyage->attempt);
+                voyage->attempt = {};
+                ++voyage->pagesDone;
+                if (run.resume && !endsTheVoyage) return Outcome::Restart;
+            }
+            if (killer) killer->spare();
+
+            if (isLastOfAll) {
+                if (!player.waitUntil([&] { return player.isShown("the_end"); }))
+                    fail("level {} ends without the true ending", level);
                 player.tap("the_end/title_screen");
+                if (!player.waitUntil([] { return scenes().currentName() == "home"; }))
+                    fail("the true ending does not lead to the title screen");
+                // The true ending covers the level and its HUD: the casebook is read in the level again.
                 enterLevel(player, level);
                 readCasebook(player, level);
-                *levelsPassed = level;
-                break;
+                voyage->levelsPassed = level;
+                voyage->ended = true;
+                // What is held at the end is read from the save, in a new start.
+                return Outcome::Restart;
             }
             readCasebook(player, level);
-            pages.leaveByExit();
+            pages->leaveByExit();
             const auto hasArrived = [&] {
                 return level < last ? isInLevel(level + 1) : player.isShown("missing");
             };
             if (!player.waitUntil(hasArrived)) fail("the exit of level {} leads nowhere", level);
-            *levelsPassed = level;
+            voyage->levelsPassed = level;
+            if (level == last) return Outcome::Finished;
+            voyage->level = level + 1;
+            voyage->pagesDone = 0;
         }
-        return Outcome::Finished;
     });
-    fmt::print("story: {}/{} levels in one run{}\n", *levelsPassed, levels.size() - drafts.size(),
+    std::string notes;
+    if (run.killSeed) notes += fmt::format(", {} kills ({} inside a commit)", voyage->kills.all, voyage->kills.inCommits);
+    if (run.resume || run.killSeed) notes += fmt::format(", {} starts", voyage->starts);
+    fmt::print("story: {}/{} levels in one run{}{}\n", voyage->levelsPassed, levels.size() - drafts.size(), notes,
                passed ? "" : ", FAILED");
     return passed;
 }
