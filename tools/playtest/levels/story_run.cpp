@@ -1,5 +1,7 @@
 #include "playtest/levels/story_run.h"
 
+#include <algorithm>
+
 #include "core/game/game_manager.h"
 #include "core/save/comma_list.h"
 #include "engine/base/random.h"
@@ -78,6 +80,7 @@ struct Voyage {
     Killer::Tally kills;
     int starts = 0;
     int levelsPassed = 0;
+    bool keepsakeTaken = false;
     bool ended = false;
 };
 
@@ -125,7 +128,17 @@ bool playStory(const LevelRun& run, const Setup& setup) {
             // One page of each level, picked by the seed, is where a kill is due.
             const int doomed = run.killSeed ? Dice(*run.killSeed * 131ull + level).range(0, pageCount) : -1;
             const bool isLastOfAll = endsTheGame && level == last;
+            // The collectible is taken as soon as it can be, on a way of its own and with no kill due.
+            const auto takeKeepsakeWhenDue = [&] {
+                const auto isDone = [&](int page) { return page <= voyage->pagesDone; };
+                if (voyage->keepsakeTaken || !walkthrough->keepsake) return;
+                if (!std::ranges::all_of(walkthrough->keepsake->needs, isDone)) return;
+                if (killer) killer->spare();
+                pages->takeKeepsake();
+                voyage->keepsakeTaken = true;
+            };
             while (voyage->pagesDone < pageCount) {
+                takeKeepsakeWhenDue();
                 const Page& page = walkthrough->pages[voyage->pagesDone];
                 const bool endsTheVoyage = isLastOfAll && voyage->pagesDone == pageCount - 1;
                 // The true ending is seen only once, so nothing cuts it short.
@@ -137,6 +150,7 @@ bool playStory(const LevelRun& run, const Setup& setup) {
                 if (run.resume && !endsTheVoyage) return Outcome::Restart;
             }
             if (killer) killer->spare();
+            takeKeepsakeWhenDue();
 
             if (isLastOfAll) {
                 if (!player.waitUntil([&] { return player.isShown("the_end"); }))
@@ -162,6 +176,7 @@ bool playStory(const LevelRun& run, const Setup& setup) {
             if (level == last) return Outcome::Finished;
             voyage->level = level + 1;
             voyage->pagesDone = 0;
+            voyage->keepsakeTaken = false;
         }
     });
     std::string notes;
