@@ -74,7 +74,7 @@ void checkWholeVoyage(Player& player) {
 
 /// Where the run stands, for every life of the game to take up.
 struct Voyage {
-    int level = 1;
+    int step = 0;  ///< In the order of the levels.
     int pagesDone = 0;
     Attempt attempt;
     Killer::Tally kills;
@@ -88,6 +88,7 @@ struct Voyage {
 std::string optionsOf(const LevelRun& run, const Setup& setup) {
     std::string text = "--story";
     if (run.resume) text += " --resume";
+    if (run.shuffleSeed) text += fmt::format(" --shuffle {}", *run.shuffleSeed);
     if (run.killSeed) text += fmt::format(" --kill {}", *run.killSeed);
     if (setup.seed != 1) text += fmt::format(" --seed {}", setup.seed);
     return text;
@@ -102,6 +103,10 @@ bool playStory(const LevelRun& run, const Setup& setup) {
     int last = 0;
     while (levels.contains(last + 1) && !drafts.contains(last + 1)) ++last;
     const bool endsTheGame = last > 0 && !levels.contains(last + 1);
+    List<int> order;
+    for (int level = 1; level <= last; ++level) order.push_back(level);
+    if (run.shuffleSeed) Dice(*run.shuffleSeed).shuffle(order);
+
     const Shared<Voyage> voyage;
     const bool passed = supervise(optionsOf(run, setup), setup, [&](Session& session) {
         Player& player = session.player;
@@ -110,14 +115,14 @@ bool playStory(const LevelRun& run, const Setup& setup) {
             checkWholeVoyage(player);
             return Outcome::Finished;
         }
-        // A new start goes into the level under way from the title screen; within one life, each level is
-        // entered by the exit of the one before.
-        enterLevel(player, voyage->level);
+        // A new start goes into the level under way from the title screen. Within one life, each level is
+        // entered by the exit of the one before, or in a shuffled order through the level browser.
+        enterLevel(player, order[voyage->step]);
         std::optional<Walkthrough> walkthrough;
         std::optional<PagePlayer> pages;
         std::optional<Killer> killer;
         for (;;) {
-            const int level = voyage->level;
+            const int level = order[voyage->step];
             walkthrough.emplace(Walkthrough::read(setup, level));
             pages.emplace(session, *walkthrough);
             if (run.killSeed && killer) killer->watch(*pages);
@@ -127,7 +132,7 @@ bool playStory(const LevelRun& run, const Setup& setup) {
             const int pageCount = walkthrough->pages.size();
             // One page of each level, picked by the seed, is where a kill is due.
             const int doomed = run.killSeed ? Dice(*run.killSeed * 131ull + level).range(0, pageCount) : -1;
-            const bool isLastOfAll = endsTheGame && level == last;
+            const bool endsTheGameHere = endsTheGame && level == last;
             // The collectible is taken as soon as it can be, on a way of its own and with no kill due.
             const auto takeKeepsakeWhenDue = [&] {
                 const auto isDone = [&](int page) { return page <= voyage->pagesDone; };
@@ -140,46 +145,63 @@ bool playStory(const LevelRun& run, const Setup& setup) {
             while (voyage->pagesDone < pageCount) {
                 takeKeepsakeWhenDue();
                 const Page& page = walkthrough->pages[voyage->pagesDone];
-                const bool endsTheVoyage = isLastOfAll && voyage->pagesDone == pageCount - 1;
+                const bool showsTheEnding = endsTheGameHere && voyage->pagesDone == pageCount - 1;
                 // The true ending is seen only once, so nothing cuts it short.
-                if (killer && endsTheVoyage) killer->spare();
-                if (killer && !endsTheVoyage) killer->planFor(page, voyage->pagesDone == doomed);
+                if (killer && showsTheEnding) killer->spare();
+                if (killer && !showsTheEnding) killer->planFor(page, voyage->pagesDone == doomed);
                 pages->play(page, voyage->attempt);
                 voyage->attempt = {};
                 ++voyage->pagesDone;
-                if (run.resume && !endsTheVoyage) return Outcome::Restart;
+                if (run.resume && !showsTheEnding) return Outcome::Restart;
             }
             if (killer) killer->spare();
             takeKeepsakeWhenDue();
 
-            if (isLastOfAll) {
+            // In a shuffled order, the cases are read only at the end, from the save: they depend on the order.
+            if (endsTheGameHere) {
                 if (!player.waitUntil([&] { return player.isShown("the_end"); }))
                     fail("level {} ends without the true ending", level);
                 player.tap("the_end/title_screen");
                 if (!player.waitUntil([] { return scenes().currentName() == "home"; }))
                     fail("the true ending does not lead to the title screen");
                 // The true ending covers the level and its HUD: the casebook is read in the level again.
-                enterLevel(player, level);
-                readCasebook(player, level);
-                voyage->levelsPassed = level;
-                voyage->ended = true;
+                if (!run.shuffleSeed) {
+                    enterLevel(player, level);
+                    readCasebook(player, level);
+                }
+            } else {
+                if (!run.shuffleSeed) readCasebook(player, level);
+                pages->leaveByExit();
+                const auto hasArrived = [&] {
+                    return level < last ? isInLevel(level + 1) : player.isShown("missing");
+                };
+                if (!player.waitUntil(hasArrived)) fail("the exit of level {} leads nowhere", level);
+            }
+            ++voyage->levelsPassed;
+            if (voyage->levelsPassed == order.size()) {
+                if (!endsTheGame) return Outcome::Finished;
                 // What is held at the end is read from the save, in a new start.
+                voyage->ended = true;
                 return Outcome::Restart;
             }
-            readCasebook(player, level);
-            pages->leaveByExit();
-            const auto hasArrived = [&] {
-                return level < last ? isInLevel(level + 1) : player.isShown("missing");
-            };
-            if (!player.waitUntil(hasArrived)) fail("the exit of level {} leads nowhere", level);
-            voyage->levelsPassed = level;
-            if (level == last) return Outcome::Finished;
-            voyage->level = level + 1;
+            ++voyage->step;
             voyage->pagesDone = 0;
             voyage->keepsakeTaken = false;
+            if (run.shuffleSeed) {
+                if (!endsTheGameHere) {
+                    calmDown(player);
+                    leaveLevel(player);
+                }
+                enterLevel(player, order[voyage->step]);
+            }
         }
     });
     std::string notes;
+    if (run.shuffleSeed) {
+        List<std::string> names;
+        for (const int level : order) names.push_back(std::to_string(level));
+        notes += fmt::format(" in the order {}", join(names, " "));
+    }
     if (run.killSeed) notes += fmt::format(", {} kills ({} inside a commit)", voyage->kills.all, voyage->kills.inCommits);
     if (run.resume || run.killSeed) notes += fmt::format(", {} starts", voyage->starts);
     fmt::print("story: {}/{} levels in one run{}{}\n", voyage->levelsPassed, levels.size() - drafts.size(), notes,
