@@ -35,9 +35,9 @@ void readCasebook(Player& player, int levelsPassed) {
 }
 
 /// Each level's collectible, in the order of the levels.
-const List<std::string> collectibles{"postcard",  "mitten",  "recipe",   "thimble", "stamp",   "spectacles",
-                                     "seeds",     "waltz",   "tin_boat", "bank_book", "ribbon", "whistle",
-                                     "medal",     "compass", "pressed_flower", "last_letter"};
+const List<std::string> collectibles{
+    "postcard", "mitten",    "recipe", "thimble", "stamp", "spectacles", "seeds",          "waltz",
+    "tin_boat", "bank_book", "ribbon", "whistle", "medal", "compass",    "pressed_flower", "last_letter"};
 /// The level that sets each flag of the HUD's list.
 const List<int> flagLevels{1, 4, 7, 10, 12, 15, 16};
 
@@ -50,7 +50,8 @@ void checkWholeVoyage(Player& player) {
     if (GameManager::GetIsPassOver() != 1) missing.push_back("the game is not marked passed");
     for (int page = 1; page <= showXiongShou::pageCount; ++page) {
         for (const std::string& clue : showXiongShou::cluesOf(page)) {
-            if (!GameManager::GetEventIsOk(clue)) missing.push_back(fmt::format("case {}'s clue {}", page, clue));
+            if (!GameManager::GetEventIsOk(clue))
+                missing.push_back(fmt::format("case {}'s clue {}", page, clue));
         }
     }
     const std::string found = prefs().getString("allclpItems");
@@ -157,7 +158,8 @@ bool playStory(const LevelRun& run, const Setup& setup) {
             if (killer) killer->spare();
             takeKeepsakeWhenDue();
 
-            // In a shuffled order, the cases are read only at the end, from the save: they depend on the order.
+            // In a shuffled order, the cases are read only at the end, from the save: they depend on the
+            // order.
             if (endsTheGameHere) {
                 if (!player.waitUntil([&] { return player.isShown("the_end"); }))
                     fail("level {} ends without the true ending", level);
@@ -202,10 +204,11 @@ bool playStory(const LevelRun& run, const Setup& setup) {
         for (const int level : order) names.push_back(std::to_string(level));
         notes += fmt::format(" in the order {}", join(names, " "));
     }
-    if (run.killSeed) notes += fmt::format(", {} kills ({} inside a commit)", voyage->kills.all, voyage->kills.inCommits);
+    if (run.killSeed)
+        notes += fmt::format(", {} kills ({} inside a commit)", voyage->kills.all, voyage->kills.inCommits);
     if (run.resume || run.killSeed) notes += fmt::format(", {} starts", voyage->starts);
-    fmt::print("story: {}/{} levels in one run{}{}\n", voyage->levelsPassed, levels.size() - drafts.size(), notes,
-               passed ? "" : ", FAILED");
+    fmt::print("story: {}/{} levels in one run{}{}\n", voyage->levelsPassed, levels.size() - drafts.size(),
+               notes, passed ? "" : ", FAILED");
     return passed;
 }
 
