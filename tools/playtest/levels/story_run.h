@@ -7,7 +7,7 @@ namespace sb {
 /// Plays from a new save up to the first level that is missing, each entered by the exit of the one before,
 /// and reads the casebook after each: a case shows its culprit from the level that solves it on, and no
 /// sooner. After the true ending, a new start reads from the save that all is held that the whole game gives.
-/// Of the run, `resume` starts the game again after every page, and `killSeed` kills it at least once in
+/// Of the run, `resume` starts the game again after every page, and `killSeed` plans a kill in one page of
 /// every level; the level is ignored.
 bool playStory(const LevelRun& run, const Setup& setup);
 
