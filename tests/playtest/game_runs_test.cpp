@@ -385,6 +385,18 @@ TEST_F(TinyGame, ADraftLandsWithThePagesThatItHas) {
     EXPECT_THAT(run("--check"), FailsSaying("level 1: the walkthrough has 3 pages, not 24"));
 }
 
+TEST_F(TinyGame, AKeepsakeNeedsOnlyPagesThatTheLevelHas) {
+    const std::string exit = "exit: {where: scene3, do: tap door}";
+    EXPECT_THAT(runWith(walkthrough, exit, exit + "\nkeepsake: {needs: [5], where: scene1, do: tap junk}",
+                        "--level 1"),
+                FailsSaying("walkthrough.yaml:9: that is no earlier page"));
+    EXPECT_THAT(runWith(walkthrough, exit, exit + "\nkeepsake: {where: scene1, ring: [junk]}", "--level 1"),
+                FailsSaying("walkthrough.yaml:9: unknown key \"ring\""));
+    EXPECT_THAT(runWith(walkthrough, exit, exit + "\nkeepsake: {needs: [4], where: scene1, do: tap junk}",
+                        "--level 1"),
+                PassesSaying("4/24 pages"));
+}
+
 TEST_F(TinyGame, ADraftIsMissingForAPlayer) {
     // The draft takes the place of the last level that the build has not made yet: one that it has would show
     // through under its game names.

@@ -27,7 +27,7 @@ constexpr const char* usage = R"(Usage: playtest TASK... [options]        The ma
       --kill SEED        kills at random frames and inside commits
       --monkey TAPS      random taps in its place
   --levels [N...]      all of those, for every level or for these
-  --story              play all levels in one run from a new save
+  --story              play all levels in one run from a new save, also with --resume, --shuffle or --kill
   --screens TAPS       random taps on the title screen, the office and every panel
   --hints [N...]       make the hint pictures that are out of date, or these levels'
   --check              report every fault in the content
@@ -94,7 +94,8 @@ public:
         for (const std::string& root : setup_.resourceRoots) refuseHalfBaked(root);
 
         const bool variesOrder = run_.resume || run_.shuffleSeed || run_.killSeed;
-        if ((variesOrder || run_.monkeyTaps) && !run_.level) fail("that option needs --level");
+        const bool wholeStory = !run_.monkeyTaps && story_;
+        if ((variesOrder || run_.monkeyTaps) && !run_.level && !wholeStory) fail("that option needs --level");
         if (variesOrder && run_.monkeyTaps) fail("--monkey goes with no other kind of run");
     }
 
@@ -113,7 +114,10 @@ private:
         }
         if (line_.take("--commands")) return add(listCommands);
         if (line_.take("--check")) return add([this] { return checkContent(withDrafts()); });
-        if (line_.take("--story")) return add([this] { return playStory(setup_); });
+        if (line_.take("--story")) {
+            story_ = true;
+            return add([this] { return playStory(run_, setup_); });
+        }
         if (line_.take("--script"))
             return add([this, path = line_.text()] { return playScript(path, setup_); });
         if (line_.take("--puzzles"))
@@ -188,6 +192,7 @@ private:
     CommandLine line_;
     Setup setup_;
     LevelRun run_;
+    bool story_ = false;
     List<std::function<bool()>> tasks_;
 };
 

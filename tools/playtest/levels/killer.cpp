@@ -10,8 +10,7 @@ namespace sb {
 
 Killer::Killer(Session& session, PagePlayer& pages, int seed, Attempt& attempt, Tally& tally)
     : session_(session), dice_(seed * 7919ull + session.life), attempt_(attempt), tally_(tally) {
-    pages.beforeStep = [this](int index) { beforeStep(index); };
-    pages.afterStep = [this](int index) { afterStep(index); };
+    watch(pages);
     if (dice_.range(0, 6) != 0) return;
     // A start's first commit is the one that recovers from the last kill.
     if (dice_.range(0, 2)) {
@@ -21,11 +20,19 @@ Killer::Killer(Session& session, PagePlayer& pages, int seed, Attempt& attempt, 
     }
 }
 
+void Killer::watch(PagePlayer& pages) {
+    pages.beforeStep = [this](int index) { beforeStep(index); };
+    pages.afterStep = [this](int index) { afterStep(index); };
+}
+
 void Killer::planFor(const Page& page) {
+    planFor(page, dice_.range(0, 3) != 0);
+}
+
+void Killer::planFor(const Page& page, bool doomed) {
     page_ = page.number;
     const int last = page.steps.size() - 1;
-    const bool spared = dice_.range(0, 3) == 0;
-    doomedStep_ = spared ? -1 : dice_.range(0, 2) ? last : dice_.range(0, last);
+    doomedStep_ = !doomed ? -1 : dice_.range(0, 2) ? last : dice_.range(0, last);
 }
 
 void Killer::spare() {

@@ -18,6 +18,10 @@ public:
     Killer(Session& session, PagePlayer& pages, int seed, Attempt& attempt, Tally& tally);
 
     void planFor(const Page& page);
+    /// For a page that must see a kill, or none.
+    void planFor(const Page& page, bool doomed);
+    /// Follows the steps of another walkthrough's pages.
+    void watch(PagePlayer& pages);
     void spare();
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/save/comma_list.h"
 #include "playtest/game/moves.h"
 #include "playtest/game/situation.h"
 #include "playtest/levels/route.h"
@@ -87,6 +88,25 @@ void PagePlayer::leaveByExit() {
         if (!passed()) fail("it does not pass the level");
     } catch (const Error& error) {
         fail("{}: the exit: {}", exit.place, error.what());
+    }
+}
+
+void PagePlayer::takeKeepsake() {
+    if (!walkthrough_.keepsake) fail("level {} has no keepsake", walkthrough_.level);
+    const Page& keepsake = *walkthrough_.keepsake;
+    const auto found = [] { return commaList::entriesOfPreference("allclpItems").size(); };
+    const int had = found();
+    try {
+        calmDown(session_.player);
+        walkTo(session_, keepsake.where, walkthrough_.level, walkthrough_.ways);
+        for (const Step& step : keepsake.steps) {
+            getReadyFor(step);
+            step.run(session_);
+        }
+        calmDown(session_.player);
+        if (found() == had) fail("no collectible is found");
+    } catch (const Error& error) {
+        fail("{}: the keepsake: {}", keepsake.place, error.what());
     }
 }
 

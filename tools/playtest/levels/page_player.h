@@ -22,6 +22,8 @@ public:
     void playUpTo(int lastPage);
     /// Fails for a draft that has no exit yet.
     void leaveByExit();
+    /// Fails unless it gives a collectible that was not had.
+    void takeKeepsake();
 
     /// Called at the moment that a page's hint picture shows.
     std::function<void(const Page&)> onPhoto;

@@ -85,7 +85,7 @@ Page pageOf(const Data& record, int number) {
 
 Walkthrough Walkthrough::read(const Setup& setup, int level) {
     const Data top = topOf(setup, level);
-    allowOnly(top, {"draft", "pages", "ways", "exit"});
+    allowOnly(top, {"draft", "pages", "ways", "exit", "keepsake"});
 
     Walkthrough walkthrough{.level = level, .draft = isDraft(top)};
     if (const Data* exit = top.member("exit")) {
@@ -97,6 +97,13 @@ Walkthrough Walkthrough::read(const Setup& setup, int level) {
         const int number = walkthrough.pages.size() + 1;
         if (parseInt(page.key) != number) page.reject(fmt::format("page {} should come here", number));
         walkthrough.pages.push_back(pageOf(page, number));
+    }
+    if (const Data* keepsake = top.member("keepsake")) {
+        allowOnly(*keepsake, {"needs", "where", "do"});
+        walkthrough.keepsake = Page{.needs = needsOf(*keepsake, walkthrough.pages.size() + 1),
+                                    .where = required(*keepsake, "where").asText(),
+                                    .steps = stepsOf(*keepsake, false),
+                                    .place = keepsake->place()};
     }
     for (const Data& way : listOf(top, "ways")) {
         allowOnly(way, {"from", "to", "needs", "do"});

@@ -39,6 +39,8 @@ struct Walkthrough {
     List<Page> pages;  ///< Page 1 first.
     List<Way> ways;
     std::optional<Page> exit;  ///< Only a draft may have none yet.
+    /// The level's collectible, off the way of the pages: where and how it is found once its needs are done.
+    std::optional<Page> keepsake;
 };
 
 std::string levelFolder(const Setup& setup, int level);
