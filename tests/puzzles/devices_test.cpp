@@ -40,8 +40,11 @@ TEST_F(Devices, TheDoorDisplayShiftsAndRestartsWhenFull) {
     open("g5_door", "btns: [keys/1, keys/2, keys/3], show: [c1, c2, c3], answer: '231'",
          "{name: c$i, repeat: {count: 3}, Text: {}}");
     allow();
-    press("123");
+    press("12");
+    EXPECT_FALSE(heard("music/error"));
+    press("3");
     EXPECT_EQ(textOf("c1") + textOf("c2") + textOf("c3"), "321");
+    EXPECT_TRUE(heard("music/error"));  // A wrong code is answered, not met with silence.
     press("1");
     EXPECT_EQ(textOf("c1") + textOf("c2") + textOf("c3"), "1");
     EXPECT_FALSE(pageDone(1));

@@ -1,3 +1,4 @@
+#include "core/sound/audio_manager.h"
 #include "engine/base/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
@@ -140,7 +141,9 @@ private:
         std::string carried = btns[key]->name;
         value += carried;
         for (int i = 0; !carried.empty(); ++i) std::swap(carried, show[i]->text);
-        if (value == answer && GetCanOp()) OtherCheck();
+        if (value == answer && GetCanOp()) return OtherCheck();
+        // A full display that is wrong knocks, so that it is not taken for a lock that is dead.
+        if (!show.back()->text.empty() && value != answer) audioManager::PlaySoundEffect("music/error");
     }
 
     List<Handle<Object>> btns;  ///< A key enters its own name.
