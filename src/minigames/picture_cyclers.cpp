@@ -101,8 +101,8 @@ private:
     bool isOpen = false;
 };
 
-/// Never locks: its finished flag is set only for as long as the pictures are right. While it is set, a new showing
-/// starts from the answer, so that it does not contradict what the flag has let happen elsewhere.
+/// Never locks: its finished flag is set only for as long as the pictures are right. While it is set, a new
+/// showing starts from the answer, so that it does not contradict what the flag has let happen elsewhere.
 class Change_picture_op_g7_s1_2 final : public Change_picture_op {
 public:
     void check(ContentReport& report) const override {
@@ -114,7 +114,8 @@ public:
 private:
     bool staysOpen() const override { return false; }
     const List<int>& startingPictures() const override {
-        const bool standing = SQLManager::GetOverGuiZi(LevelInGame, sceneInGame, toInt(CallOverMethodString)) == 1;
+        const bool standing =
+            SQLManager::GetOverGuiZi(LevelInGame, sceneInGame, toInt(CallOverMethodString)) == 1;
         return standing ? answer() : Change_picture_op::startingPictures();
     }
     void onWrong() override {
