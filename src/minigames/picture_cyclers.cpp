@@ -59,6 +59,8 @@ protected:
     virtual void press(int index) { step(index); }
     virtual bool staysOpen() const { return true; }
     virtual void onWrong() {}
+    virtual const List<int>& startingPictures() const { return start; }
+    const List<int>& answer() const { return ans; }
 
     void step(int index) {
         if (isOpen) return;
@@ -80,7 +82,7 @@ private:
     }
 
     void startOver() {
-        lockList = start;
+        lockList = startingPictures();
         init();
     }
 
@@ -99,7 +101,8 @@ private:
     bool isOpen = false;
 };
 
-/// Never locks: its finished flag is set only for as long as the pictures are right.
+/// Never locks: its finished flag is set only for as long as the pictures are right. While it is set, a new
+/// showing starts from the answer, so that it does not contradict what the flag has let happen elsewhere.
 class Change_picture_op_g7_s1_2 final : public Change_picture_op {
 public:
     void check(ContentReport& report) const override {
@@ -110,6 +113,11 @@ public:
 
 private:
     bool staysOpen() const override { return false; }
+    const List<int>& startingPictures() const override {
+        const bool standing =
+            SQLManager::GetOverGuiZi(LevelInGame, sceneInGame, toInt(CallOverMethodString)) == 1;
+        return standing ? answer() : Change_picture_op::startingPictures();
+    }
     void onWrong() override {
         SQLManager::SaveOverGuiZi(LevelInGame, sceneInGame, toInt(CallOverMethodString), 0);
     }

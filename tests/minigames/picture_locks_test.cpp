@@ -151,6 +151,16 @@ TEST_F(PictureLocks, AFlagFollowsThePicturesAndEveryShowingStartsAfresh) {
     EXPECT_EQ(shownIn("b/1"), "1");
 }
 
+TEST_F(PictureLocks, AShowingWhileTheFlagStandsKeepsTheAnswer) {
+    openLock("Change_picture_op_g7_s1_2", fourCyclers + "ans: [2, 1, 1, 1]");
+    enter("1");
+    showAgain();
+    EXPECT_EQ(shownIn("b/1"), "2");
+    EXPECT_EQ(SQLManager::GetOverGuiZi(1, 1, 3), 1);
+    enter("1");
+    EXPECT_EQ(SQLManager::GetOverGuiZi(1, 1, 3), 0);
+}
+
 TEST_F(PictureLocks, TheRestartTurnsBackOnlyTheFirstThreeTiles) {
     open("pic_ro_g1", "jiaodu: 90, star1: 2, star4: 1, a2: 1, btnCount: 3",
          row(4) + ", {name: rstartBtn, size: 70, Hotspot: {}}");
