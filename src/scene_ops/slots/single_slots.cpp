@@ -154,9 +154,9 @@ private:
     }
 
     bool OverCanOP = false;
-    std::string selfName;   ///< The cup whose content stands for the vessel's level.
-    int shui_defValue = 0;  ///< Has no effect.
-    int shui_maxLevel = 0;  ///< At this level the vessel is full.
+    std::string selfName;              ///< The cup whose content stands for the vessel's level.
+    int shui_defValue = 0;             ///< Has no effect.
+    int shui_maxLevel = 0;             ///< At this level the vessel is full.
     Handle<Object> noNothingToPutOBJ;  ///< Shown for a tap without a cup that it takes.
     bool isoping = false;
 };
