@@ -250,6 +250,18 @@ TEST_F(Pouring, TakesOneCupAtATimeAndFinishesOneThatWasCutOff) {
     EXPECT_EQ(uses("cup"), 3);
 }
 
+TEST_F(Pouring, AnItemThatIsNoCupOfItsOwnIsAnswered) {
+    openVessel("noNothingToPutOBJ: ../x");
+    give("spoon");
+    use("cup", "btn/1");
+    wait(1.1);
+    EXPECT_FALSE(isShown("x"));
+    EXPECT_EQ(uses("cup"), 4);
+    use("spoon", "btn/1");
+    EXPECT_TRUE(isShown("x"));
+    EXPECT_EQ(uses("spoon"), 1);
+}
+
 TEST_F(Pouring, AFullVesselRefuses) {
     openVessel("selfName: g6_14ml量杯_中");
     SQLManager::SetOtherInfo("shui_g6_14ml量杯_中", "9", 1, 1);

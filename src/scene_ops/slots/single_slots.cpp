@@ -102,6 +102,7 @@ public:
         schema.field("selfName", &Self::selfName);
         schema.field("shui_defValue", &Self::shui_defValue);
         schema.field("shui_maxLevel", &Self::shui_maxLevel);
+        schema.field("noNothingToPutOBJ", &Self::noNothingToPutOBJ);
         describeLists(schema);
     }
 
@@ -123,6 +124,7 @@ private:
     void useItem(Object& slot) override {
         if (isoping) return;
         const Handle<Object> cup = acceptedPicture(slot);
+        if (!cup && noNothingToPutOBJ) noNothingToPutOBJ->show();
         if (!cup || !prerequisitesAllow() || getCurWolt(selfName) >= shui_maxLevel) return;
         audioManager::playButtonSound();
         gameSceneManager::instance->ClearselectItem();
@@ -152,9 +154,10 @@ private:
     }
 
     bool OverCanOP = false;
-    std::string selfName;   ///< The cup whose content stands for the vessel's level.
-    int shui_defValue = 0;  ///< Has no effect.
-    int shui_maxLevel = 0;  ///< At this level the vessel is full.
+    std::string selfName;              ///< The cup whose content stands for the vessel's level.
+    int shui_defValue = 0;             ///< Has no effect.
+    int shui_maxLevel = 0;             ///< At this level the vessel is full.
+    Handle<Object> noNothingToPutOBJ;  ///< Shown for a tap without a cup that it takes.
     bool isoping = false;
 };
 SB_COMPONENT(putItem_op_canGet_反复操作_倒水);
