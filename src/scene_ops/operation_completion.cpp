@@ -39,7 +39,11 @@ void baseGuizi::OtherCheck() {
     closeAll(完成后要关闭的物体列表);
     op1();
 
-    for (const std::string& item : overDesotryItemNameList) gameSceneManager::instance->useItem(item, true);
+    // An item may never have been taken, as a card read where it hangs: then there is nothing to take away.
+    const List<std::string> held = SQLManager::GetInventory();
+    for (const std::string& item : overDesotryItemNameList) {
+        if (held.contains(item)) gameSceneManager::instance->useItem(item, true);
+    }
     for (const std::string& item : overGetItemNameList) gameSceneManager::instance->getItem({}, item, 1);
 
     switchHotspots(Overed_Dont_Open_guizi_stringList, false);

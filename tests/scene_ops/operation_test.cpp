@@ -30,6 +30,15 @@ protected:
     }
 };
 
+TEST_F(Operation, CompletionTakesAwayOnlyWhatThePlayerHolds) {
+    openTap("overDesotryItemNameList: [old, never]");
+    give("old");
+    tap("click");
+    settle();
+    EXPECT_EQ(bar(), "");
+    EXPECT_FALSE(wasLogged("never"));
+}
+
 TEST_F(Operation, CompletionRunsEveryStepEvenAfterHidingItself) {
     addView(1, R"(
         use: ui/view

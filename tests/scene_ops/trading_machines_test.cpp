@@ -69,6 +69,38 @@ TEST_F(TradingMachines, HastyPressesDyeOneBallOnce) {
     EXPECT_EQ(bar(), "g3_redBall1,g3_redBall3,g3_redBall,g3_redBall2");
 }
 
+TEST_F(TradingMachines, ADialThatMatchesNoCodeSaysTheBallIsBleached) {
+    open("dye_vat",
+         "g3_changeColor: {codes: ['0001', '1000', '0002', '0003'], bleached: note}, "
+         "children: [{name: note, active: false}]");
+    giveAll("g3_whiteBall1,g3_whiteBall2");
+    for (const bool matches : {true, false}) {
+        use(matches ? "g3_whiteBall1" : "g3_whiteBall2", "put");
+        tap(matches ? "dial1" : "dial2");
+        tap("ok");
+        settle();
+        EXPECT_EQ(isShown("note"), !matches);
+        tap("get");
+        settle();
+    }
+}
+
+TEST_F(TradingMachines, TheSocketsHoldTheirBallsOnceTheyHaveFreedTheDoor) {
+    // As in a level that leaves the sockets in sight instead of covering them.
+    open("ball_door", "g3_door: {CallOverMethodString: 99, 完成后要打开的物体列表: []}");
+    giveAll("g3_greenBall1,g3_redBall1,g3_yellowBall1,g3_blueBall1");
+    int socket = 0;
+    for (const char* ball : {"g3_greenBall1", "g3_redBall1", "g3_yellowBall1", "g3_blueBall1"}) {
+        use(ball, fmt::format("socket{}", ++socket));
+        wait(0.5);
+    }
+    settle();
+    EXPECT_EQ(completions, 1);
+    tap("socket4");
+    settle();
+    EXPECT_EQ(bar(), "");
+}
+
 TEST_F(TradingMachines, ASocketIgnoresASecondBallWhileTheFirstFlies) {
     open("ball_door");
     giveAll("g3_redBall2,g3_blueBall1");

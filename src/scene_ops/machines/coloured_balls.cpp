@@ -61,6 +61,7 @@ public:
         schema.field("okBtn", &g3_changeColor::okBtn);
         schema.field("btns", &g3_changeColor::btns);
         schema.entries("btns", &g3_changeColor::btns, Count::exactly(dialDigits));
+        schema.field("bleached", &g3_changeColor::bleached);
         schema.field("codes", &g3_changeColor::codes);
         schema.entries("codes", &g3_changeColor::codes,
                        Count::exactly(dyes.size()));  // Blue, red, yellow, green.
@@ -121,11 +122,14 @@ private:
         const Handle<Object> before = firstShownChild(put);
         if (recolouring || !before || firstShownChild(get)) return;
         const Handle<Object> after = childNamed(get, ball);
-        const auto swap = [before, after] {
+        // A dial that matches no code bleaches: say so, or the vat seems to have done nothing.
+        const Handle<Object> remark = ball == ballKinds[0] ? bleached : Handle<Object>();
+        const auto swap = [before, after, remark] {
             before->hide();
             before->get<Image>()->color = Color::white;
             after->get<Image>()->color = {1, 1, 1, 0};
             after->show();
+            if (remark) remark->show();
         };
         tween::sequence(*this)
             .append(tween::fade(*before, 0, 1))
@@ -154,6 +158,7 @@ private:
     Handle<Object> getShow;  ///< Where a new ball flies from.
     Handle<Object> okBtn;
     List<Handle<Object>> btns;  ///< Each shows its digit in its child "Text".
+    Handle<Object> bleached;    ///< Shown when a ball comes out white, such as a remark.
     List<std::string> codes = {"2130", "1302", "3021", "0213"};  ///< For blue, red, yellow and green.
 
     std::string num = "0000";
@@ -211,6 +216,8 @@ private:
 
     void click(int socket) {
         log::info("{}", socket);
+        // Once the balls have freed what they hold, they stay; another round would complete it again.
+        if (isSatisfied() && GetCanOp()) return;
         if (const Handle<Object> shown = firstShownChild(btns[socket])) {
             takeOut(shown, socket);
         } else if (putItem[socket].empty()) {
