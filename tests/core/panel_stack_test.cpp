@@ -149,6 +149,34 @@ TEST_F(PanelStack, StepsInSceneDataEnterAndLeavePanels) {
     EXPECT_EQ(frontPanel(), "s1_guizi1");
 }
 
+TEST_F(PanelStack, AChangeOfViewFromACloseUpLeavesTheCloseUpsAndTheirViewAndEntersTheNext) {
+    Object& lift = openCloseUp("- {name: ride, active: false, loadScene: {sceneName: scene2}}");
+    level().showPanel("box", false, false);
+    lift.find("root/ride")->show();
+    wait(0.2);
+    EXPECT_EQ(frontPanel(), "scene2");
+    EXPECT_FALSE(isShown("scene1") || isShown("s1_guizi1") || isShown("box"));
+    EXPECT_EQ(GameManager::GetCurScene(), 2);
+    EXPECT_EQ(GameManager::GetCurSceneTX(), "scene2");
+
+    level().showPanel("scene1", true, true);
+    EXPECT_EQ(GameManager::GetCurScene(), 1);
+    EXPECT_FALSE(isShown("scene2"));
+    restartGame();
+    EXPECT_EQ(frontPanel(), "scene1");
+
+    // Into the close-up's own view is only a way out of the close-up.
+    level().showPanel("drawer", false, false);
+    level().showPanel("scene1", true, true);
+    EXPECT_EQ(frontPanel(), "scene1");
+    EXPECT_FALSE(isShown("drawer"));
+    EXPECT_EQ(GameManager::GetCurSceneTX(), "scene1");
+    level().showPanel("scene2", true, true);
+    level().lastPanel();
+    EXPECT_EQ(frontPanel(), "scene1");
+    EXPECT_EQ(GameManager::GetCurScene(), 1);
+}
+
 TEST_F(PanelStack, ALevelComesBackAsItWasLeftWithTheBarFilledBeforeItsViewStarts) {
     for (const char* item : {"rope", "axe", "lamp"}) give(item);
     level().showPanel("scene2", true, true);

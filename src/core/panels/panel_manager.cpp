@@ -15,6 +15,10 @@ namespace sb {
 namespace {
 
 constexpr float sweepInterval = 2;
+
+bool isView(const std::string& name) {
+    return contains(name, "scene");
+}
 constexpr int secondsBeforeDestruction = 200;
 
 /// A dormant copy of the panel. Null, with one line in the log, when its template is missing or broken:
@@ -61,7 +65,7 @@ Handle<Object> PanelManager::openOnLayer(const std::string& path, const std::str
 Handle<Object> PanelManager::GetShowRoot(const std::string& name) {
     const Handle<gameSceneManager> level = gameSceneManager::instance;
     if (!level) return {};
-    return contains(name, "scene") ? level->sceneRoot : level->txRoot;
+    return isView(name) ? level->sceneRoot : level->txRoot;
 }
 
 Handle<Object> PanelManager::showPanel(const std::string& folder, const std::string& name) {
@@ -87,12 +91,19 @@ Handle<Object> PanelManager::showPanel(const std::string& folder, const std::str
 
 Handle<Object> PanelManager::Load(const std::string& folder, const std::string& name, bool HeidLastPanel,
                                   bool isAotoDestory) {
-    const Handle<Object> covered = frontPanel();
-    if (covered && covered->name == name) return covered;
+    if (frontPanel() && frontPanel()->name == name) return frontPanel();
 
     const Handle<Object> panel = showPanel(folder, name);
     if (!panel) return {};
     panel->bringToFront();
+    // A change of view made from a close-up leaves the view under it too, so that both views are entered
+    // and left as the player sees them; the new view may be that one view, which the player never left.
+    if (HeidLastPanel && isView(name)) leaveCloseUps();
+    const Handle<Object> covered = frontPanel();
+    if (covered == panel) {
+        GameManager::SetCurSceneTX(name);
+        return panel;
+    }
     if (covered && HeidLastPanel) {
         const auto* policy = covered->as<CoveredPanelPolicy>();
         putAway(covered, policy ? !policy->keptWhenCovered() : isAotoDestory);
@@ -147,6 +158,14 @@ Handle<Object> PanelManager::GetPanel(const std::string& name) const {
     const Handle<Object> root = GetShowRoot(name);
     const Handle<Object> shown = root ? root->find(name) : Handle<Object>();
     return shown ? shown : find(name);
+}
+
+void PanelManager::leaveCloseUps() {
+    while (!panelList.empty() && !isView(panelList.back().name)) {
+        const Handle<Object> closeUp = frontPanel();
+        panelList.pop_back();
+        if (closeUp) putAway(closeUp, true);
+    }
 }
 
 void PanelManager::putAway(Object& panel, bool queueForDestruction) {

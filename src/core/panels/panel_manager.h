@@ -66,6 +66,8 @@ private:
     static Handle<Object> GetShowRoot(const std::string& name);
     /// Shows the panel last opened under that name, or a new copy.
     Handle<Object> showPanel(const std::string& folder, const std::string& name);
+    /// Hides the close-ups and item viewers in front, down to the view that they were opened over.
+    void leaveCloseUps();
     void putAway(Object& panel, bool queueForDestruction);
     void unqueue(Handle<Object> panel);
     void destoryTimerOverOBJ();
