@@ -74,9 +74,10 @@ TEST_F(Scripts, TheContentCheckNamesThePartsThatNoLevelUses) {
     write("seen.yaml", "lookBoos4: {}");
     write("shown.yaml", "checkHasbook4: {}");
     std::filesystem::create_directories(folder.path() / "levels/05");
-    write("levels/05/s1_guizi1.yaml", "children: [{name: puzzle, use: puzzles/seen}]");
-    const auto unused = [&](const std::string& levels) {
-        write("index.tsv", index + levels);
+    const auto unused = [&](const std::string& level) {
+        write("levels/05/s1_guizi1.yaml", level);
+        write("index.tsv",
+              index + (level.empty() ? "" : "template\tlevels/05/s1_guizi1\tlevels/05/s1_guizi1.yaml\n"));
         const std::string said = playtest("--check --resources .");
         const std::size_t end = said.find(" are in no level yet: ");
         EXPECT_NE(end, std::string::npos) << said;
@@ -84,13 +85,19 @@ TEST_F(Scripts, TheContentCheckNamesThePartsThatNoLevelUses) {
         const std::size_t start = said.rfind('\n', end) + 1;
         return said.substr(start, said.find('\n', end) - start);
     };
-    const std::string before = unused("");
-    const std::string after = unused("template\tlevels/05/s1_guizi1\tlevels/05/s1_guizi1.yaml\n");
+    const std::string none = unused("");
+    const std::string before = unused("children: []");
+    const std::string after = unused("children: [{name: puzzle, use: puzzles/seen}]");
     EXPECT_THAT(before, ::testing::HasSubstr(" lookBoos4,"));
     EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr(" lookBoos4,")));
     EXPECT_THAT(after, ::testing::HasSubstr(" checkHasbook4,"));
     // A class of the screens is no part of a level.
     EXPECT_THAT(after, ::testing::Not(::testing::HasSubstr("talkAction")));
+    // The walkers' pad and the plain item viewer are shown in every level, though no level names them.
+    for (const char* everywhere : {" Joystick,", " FillGameController,"}) {
+        EXPECT_THAT(none, ::testing::HasSubstr(everywhere));
+        EXPECT_THAT(before, ::testing::Not(::testing::HasSubstr(everywhere)));
+    }
     const auto count = [](const std::string& notice) { return parseInt(split(notice, ' ')[0]).value_or(0); };
     EXPECT_EQ(count(after), count(before) - 1);
 }

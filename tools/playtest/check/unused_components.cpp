@@ -1,9 +1,12 @@
 // Lists the operations, mini-games and puzzles that no level's data uses yet. It is a notice and not a fault:
 // the list shrinks as the levels are written.
 
+#include <algorithm>
 #include <cstdio>
 
+#include "core/hud/hud.h"
 #include "engine/base/strings.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 #include "playtest/check/content_check.h"
@@ -19,11 +22,20 @@ bool isLevelPart(const ComponentType& type) {
     return false;
 }
 
+/// Shared templates that every level shows beside its own panels: the engine scene that it runs in, with the
+/// HUD and the walkers' pad, and the viewer of the items that have none of their own.
+bool isInEveryLevel(const BuiltTemplate& built) {
+    const std::optional<TemplateSource> viewer = resources().templateSource(uiManager::plainViewer);
+    return built.name == "scenes/gameScene" || (viewer && built.name == viewer->name);
+}
+
 void listUnusedComponents(const Content& content, Findings&) {
+    const bool anyLevel =
+        std::ranges::any_of(content.templates, [](const auto& built) { return built.level(); });
     // A template that a level uses, through `use:`, is built into it.
     std::set<std::string> used;
     for (const BuiltTemplate& built : content.templates) {
-        if (built.level() == 0) continue;
+        if (built.level() == 0 && !(anyLevel && isInEveryLevel(built))) continue;
         for (const Component& component : built.top->getAllBelow<Component>())
             used.insert(component.type().name());
     }
