@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <ranges>
 #include <utility>
 
@@ -53,6 +54,7 @@ private:
 
 struct OpeningTimes {
     Samples firstFrame;    ///< The one that handles the tap, builds the panel and paints it.
+    Samples levelOfFirst;  ///< The level of each of those.
     Samples slowestFrame;  ///< Of the half second that begins with it.
     Samples readingAhead;  ///< The pauses in which pictures were really uploaded or read.
     Samples peakMemory;
@@ -83,6 +85,7 @@ public:
     void finish() {
         if (opening_.empty()) return;
         times_.firstFrame.add(frames_[0]);
+        times_.levelOfFirst.add(currentLevel());
         times_.slowestFrame.add(*std::max_element(frames_.begin(), frames_.end()));
         if (std::getenv("EACH"))
             fmt::print(stderr, "level {} {:12} {:3.0f}\n", currentLevel(), opening_, fmt::join(frames_, " "));
@@ -134,6 +137,14 @@ void measureOpenings(const Setup& setup) {
     print("Tap to a new panel's first frame, 95th percentile", times->firstFrame, "<= 33");
     print("  the slowest frame of its first half second", times->slowestFrame, "<= 33");
     print("  uploading what was read ahead, in a pause", times->readingAhead, "");
+    // The target holds in every level, so that a few slow ones cannot hide among the quick.
+    for (const int level : levels) {
+        const auto own = std::make_unique<Samples>();
+        for (int i = 0; i < times->firstFrame.count(); ++i) {
+            if (times->levelOfFirst[i] == level) own->add(times->firstFrame[i]);
+        }
+        if (own->count()) print(fmt::format("  the first frame in level {}", level), *own, "<= 33");
+    }
     // Each level has a process of its own, so that its peak is its own.
     const Samples& peaks = times->peakMemory;
     const int worst =
