@@ -139,6 +139,28 @@ TEST_F(Hud, MoreThanSixItemsScrollAndTheListComesBackWhenTheyGo) {
     EXPECT_NEAR(shown("a").worldPosition().y, 205.5, 0.1);
 }
 
+TEST_F(Hud, TheArrowsOfAFullBarScrollItASlotAndSelectNothing) {
+    giveEach("abcdefgh");
+    reenterLevel();
+    // The arrows lie over the edges of the slots half out of sight.
+    tapAt(shown("more_below").worldPosition());
+    settle();
+    EXPECT_EQ(level().selectedItem(), "");
+    EXPECT_TRUE(canReach("g"));
+    EXPECT_FALSE(canReach("a"));
+    tapAt(shown("more_below").worldPosition());
+    settle();
+    EXPECT_EQ(level().selectedItem(), "");
+    EXPECT_TRUE(canReach("h"));
+    EXPECT_FALSE(isShown("more_below"));
+
+    tapAt(shown("more_above").worldPosition());
+    settle();
+    EXPECT_EQ(level().selectedItem(), "");
+    EXPECT_TRUE(isShown("more_above") && isShown("more_below"));
+    EXPECT_TRUE(canReach("b") && canReach("g"));
+}
+
 TEST_F(Hud, TheBarSlidesAwayAndBackWithItsLookButton) {
     giveEach("a");
     select("a");

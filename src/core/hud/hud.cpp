@@ -107,6 +107,8 @@ void uiManager::bindButtons() {
     for (const Handle<Object>& bag : {beibao, openBeibao, itemRootShow->find("huiqu")}) {
         bind(bag, [this] { showInventory(); });
     }
+    bind(itemRootShow->find("more_above"), [this] { scrollBar(-1); });
+    bind(itemRootShow->find("more_below"), [this] { scrollBar(1); });
     bind(find("mask/root2/Button_voice"), opens("Prefabs/public/voicePanel"));
     bind(find("mask/root2/chenjiu"), opens("Prefabs/public/CJPanel"));
     bind(setting_btn, opens("Prefabs/public/setingPanel"));

@@ -83,6 +83,8 @@ private:
     void fitSlotList();
     /// Shows the arrows at the ends of the bar while slots lie beyond them.
     void showScrollCues();
+    /// Moves the bar that many slots on towards its last slot, or back towards its first.
+    void scrollBar(int slots);
     Handle<ScrollView> barScroll() const;
     void present(Handle<Object> from, Callback<> arrived);
     void flyIntoBar(Handle<Object> copy, Callback<> arrived);

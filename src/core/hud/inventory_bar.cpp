@@ -119,6 +119,14 @@ void uiManager::showScrollCues() {
     Util::SetActive(itemRootShow->find("more_above"), overflows && shown < 0.99f);
 }
 
+void uiManager::scrollBar(int slots) {
+    const Handle<ScrollView> bar = barScroll();
+    const float beyondSight = itemRoot->size.y - itemRoot->parent()->size.y;
+    if (!bar || beyondSight <= 0) return;
+    const float position = bar->normalizedPosition().y - static_cast<float>(slots) * slotHeight / beyondSight;
+    bar->setNormalizedPosition({0, std::clamp(position, 0.0f, 1.0f)});
+}
+
 void uiManager::fillSlot(Object& slot, const std::string& name) {
     slot.name = name;
     Object& icon = slot.find("daoju");
