@@ -155,8 +155,9 @@ TEST_F(ClickSequences, ThePointerWastesTheSequenceAfterAWrongPress) {
     open("g6_click_by_one_by", "Answerstr: '2,2'");
     press("1111");
     EXPECT_EQ(angleOf("show"), -360);
+    // Past a whole turn it goes on from where it stands, and does not jump home.
     press("1");
-    EXPECT_EQ(angleOf("show"), 0);
+    EXPECT_EQ(angleOf("show"), -90);
     press("22");
     EXPECT_FALSE(pageDone(1));
     press("22");

@@ -133,7 +133,8 @@ public:
 
     void changeRot(int degrees) {
         rot += static_cast<float>(degrees);
-        if (std::abs(rot) > 360) rot = 0;
+        // Past a whole turn the pointer keeps its place; the tween takes the short way round to it.
+        if (std::abs(rot) > 360) rot = std::fmod(rot, 360.0f);
     }
 
 private:
