@@ -72,6 +72,21 @@ private:
     List<std::string> ItemNames;
 };
 
+/// Holds while any item is selected in the bar, or with `Selected: false` while none is.
+class MiniGameAnySelectedItemCheck final : public MiniGameCompletionCheck {
+public:
+    static void describe(Schema<MiniGameAnySelectedItemCheck>& schema) {
+        schema.field("Selected", &MiniGameAnySelectedItemCheck::Selected);
+    }
+
+    bool Check(const MiniGameController&) const override {
+        return static_cast<bool>(gameSceneManager::instance->GetSelectOBJ()) == Selected;
+    }
+
+private:
+    bool Selected = true;
+};
+
 /// Takes taps only while one of these items is selected in the bar.
 class MiniGameSelectedItemClickCheck final : public MiniGameClickCheck {
 public:
@@ -89,6 +104,7 @@ SB_COMPONENT(MiniGameAlwaysTrueCheck);
 SB_COMPONENT(MiniGameGOActivationCompletionCheck);
 SB_COMPONENT(MiniGameExcludeConditionCheck);
 SB_COMPONENT(MiniGameSelectedItemCompletionCheck);
+SB_COMPONENT(MiniGameAnySelectedItemCheck);
 SB_COMPONENT(MiniGameSelectedItemClickCheck);
 
 }  // namespace sb
