@@ -45,6 +45,8 @@ public:
     }
     ~Screen() { session_.beforeFrame = session_.afterFrame = {}; }
 
+    double texturesInMebibytes() const { return static_cast<double>(window_.textureBytes()) / (1 << 20); }
+
 private:
     Session& session_;
     Window window_{{.title = "Seven Bells"}};
@@ -156,18 +158,31 @@ void measureOpenings(const Setup& setup) {
 }
 
 void measureLevelChanges(const Setup& setup) {
+    constexpr int changes = 100;
     const List<int> levels = wholeLevels(setup);
+    if (levels.empty()) fail("there is no whole level to visit");
     inNewGame(withSound(setup), [&](Session& session) {
         const Screen screen(session);
         // Two rounds fill the caches. The count then begins and ends after a visit to the first level.
         for (int change = 0; change <= 2 * levels.size(); ++change)
             visit(session.player, levels[change % levels.size()]);
-        const double resident = memoryInMebibytes("VmRSS");
+        // The driver keeps the textures in the heap. Which of them the budget holds at a given moment depends
+        // on what was drawn last, such as the loading screen's picture, so they are counted apart.
         const double heap = heapInMebibytes();
-        for (int left = 49; left >= 0; --left) visit(session.player, levels[left % levels.size()]);
+        const double textures = screen.texturesInMebibytes();
+        const double resident = memoryInMebibytes("VmRSS");
+        for (int left = changes - 1; left >= 0; --left) visit(session.player, levels[left % levels.size()]);
+        const double heapAfter = heapInMebibytes();
+        const double texturesAfter = screen.texturesInMebibytes();
+        const double residentAfter = memoryInMebibytes("VmRSS");
         printFigure(
-            "Growth of the heap over 50 changes of level", heapInMebibytes() - heap, "MiB", "<= 1",
-            fmt::format("resident {:.1f} MiB before, {:.1f} after", resident, memoryInMebibytes("VmRSS")));
+            fmt::format("Growth of the heap over {} changes of level", changes),
+            (heapAfter - texturesAfter) - (heap - textures), "MiB", "<= 1",
+            fmt::format("the textures apart, {:.1f} MiB before and {:.1f} after", textures, texturesAfter));
+        printFigure("  with the textures", heapAfter - heap, "MiB", "",
+                    fmt::format("{:.1f} MiB before, {:.1f} after", heap, heapAfter));
+        printFigure("  resident memory", residentAfter - resident, "MiB", "",
+                    fmt::format("{:.1f} MiB before, {:.1f} after", resident, residentAfter));
         printFigure("Peak resident memory over those changes", memoryInMebibytes("VmHWM"), "MiB", "<= 250");
     });
 }

@@ -17,6 +17,7 @@ public:
 
     void paint(const DrawList& list, const Letterbox& letterbox);
     bool readAhead(const List<SpriteRef>& pictures) { return textures_.readAhead(pictures); }
+    long textureBytes() const { return textures_.bytes(); }
     /// For when the driver has lost them.
     void forgetTextures() {
         textures_.clear();

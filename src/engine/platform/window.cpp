@@ -155,6 +155,10 @@ bool Window::readAhead(const List<SpriteRef>& pictures) {
     return state_->painter.readAhead(pictures);
 }
 
+long Window::textureBytes() const {
+    return state_->painter.textureBytes();
+}
+
 Pixels Window::screenshot() {
     // Presenting leaves the back buffer undefined, so the frame is drawn again.
     state_->painter.paint(state_->shown, state_->letterbox());

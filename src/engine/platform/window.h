@@ -37,6 +37,8 @@ public:
     /// Has those of these that are not ready to be drawn read in the background, if memory allows, and
     /// uploads every one that has been read. Says whether all are ready.
     bool readAhead(const List<SpriteRef>& pictures);
+    /// What the textures that are kept for drawing take. The driver may hold them in the process's heap.
+    long textureBytes() const;
     /// The list last presented, at the window's size.
     Pixels screenshot();
 
