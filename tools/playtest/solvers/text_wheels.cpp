@@ -13,7 +13,8 @@ void solveTextWheels(Player& player, Component& check) {
     }
     if (!controller) fail("{} has no MiniGameController beside its check", check.object().path());
     const List<Handle<Object>>& nodes = fieldOf<List<Handle<Object>>>(*controller, "Nodes");
-    if (nodes.size() != words.size()) fail("{} checks {} words on {} nodes", check.object().path(), words.size(), nodes.size());
+    if (nodes.size() != words.size())
+        fail("{} checks {} words on {} nodes", check.object().path(), words.size(), nodes.size());
     for (int i = 0; i < nodes.size(); ++i) {
         const Handle<Text> text = nodes[i]->get<Text>();
         if (!text) fail("{} shows no text", nodes[i]->path());
