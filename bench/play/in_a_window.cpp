@@ -112,6 +112,13 @@ void visit(Player& player, int level) {
     if (scenes().currentName() == "office") player.tap("title");
 }
 
+/// The levels to measure; none is an error, as when the tool runs outside the project's root.
+List<int> levelsToVisit(const Setup& setup) {
+    List<int> levels = wholeLevels(setup);
+    if (levels.empty()) fail("there is no whole level to visit");
+    return levels;
+}
+
 double heapInMebibytes() {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
@@ -121,7 +128,7 @@ double heapInMebibytes() {
 
 void measureOpenings(const Setup& setup) {
     const Shared<OpeningTimes> times;
-    const List<int> levels = wholeLevels(setup);
+    const List<int> levels = levelsToVisit(setup);
     for (const int level : levels) {
         inNewGame(withSound(setup), [&](Session& session) {
             OpeningWatch watch(*times);
@@ -159,8 +166,7 @@ void measureOpenings(const Setup& setup) {
 
 void measureLevelChanges(const Setup& setup) {
     constexpr int changes = 100;
-    const List<int> levels = wholeLevels(setup);
-    if (levels.empty()) fail("there is no whole level to visit");
+    const List<int> levels = levelsToVisit(setup);
     inNewGame(withSound(setup), [&](Session& session) {
         const Screen screen(session);
         // Two rounds fill the caches. The count then begins and ends after a visit to the first level.

@@ -172,6 +172,11 @@ void baseGuizi::chengeSceneOBJState(const std::string& path, bool shown) {
     target->setActive(shown);
 }
 
+std::string baseGuizi::closeUpName() const {
+    const Handle<CloseUp> closeUp = closeUpAround(object());
+    return closeUp ? closeUp->object().name : std::string();
+}
+
 void baseGuizi::aotoClose() {
     const Handle<CloseUp> closeUp = closeUpAround(object());
     if (closeUp && closeUp->object().active()) closeUp->pressReturn();

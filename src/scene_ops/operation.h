@@ -110,6 +110,8 @@ protected:
     void chengeSceneOBJState(const std::string& path, bool shown);
 
     // The close-up around the operation.
+    /// Its panel's name; empty outside a close-up or item viewer.
+    std::string closeUpName() const;
     void aotoClose();
     void heidRetuenBtn();
     void showRetuenBtn();

@@ -15,6 +15,9 @@ namespace {
 
 using Registry = std::map<std::string, Handle<Object>>;
 
+/// "view,close-up" of the conversation under way in the level, among the records of its item panels.
+constexpr const char* talkUnderWayKey = "talkUnderWay";
+
 void enter(Registry& registry, const std::string& key, Object& object) {
     if (!registry.insert_or_assign(key, object).second) log::info("已经存在相同KEY,已经替换");
 }
@@ -71,14 +74,38 @@ void gameSceneManager::onStart() {
 
 void gameSceneManager::reopenFrontPanel() {
     // The plain viewer shows the selected item, and nothing is selected yet.
-    if (nowTX.empty() || contains(nowTX, "scene") || nowTX == uiManager::plainViewer) return;
-    if (!levelHasPanel(nowTX)) return log::warning("the saved panel \"{}\" is not in this level", nowTX);
-    if (contains(nowTX, "Event")) {
-        const Handle<Object> viewer = showPanel(nowTX, false, true);
-        uiManager::instance->allShowObj[nowTX] = viewer;
+    if (nowTX.empty() || contains(nowTX, "scene") || nowTX == uiManager::plainViewer)
+        return reopenCloseUpOfTalk();
+    reopen(nowTX);
+}
+
+void gameSceneManager::reopenCloseUpOfTalk() {
+    const std::string underWay = SQLManager::GetOtherInfo(talkUnderWayKey, "", GameManager::cur_level, 0);
+    if (underWay.empty()) return;
+    const List<std::string> viewAndCloseUp = split(underWay, ',');
+    if (viewAndCloseUp.size() != 2 || viewAndCloseUp[0] != std::to_string(GameManager::cur_scene)) return;
+    // Its conversation notes itself again as it starts; a close-up that no longer holds one is opened once.
+    endTalkUnderWay();
+    reopen(viewAndCloseUp[1]);
+}
+
+void gameSceneManager::reopen(const std::string& panel) {
+    if (!levelHasPanel(panel)) return log::warning("the saved panel \"{}\" is not in this level", panel);
+    if (contains(panel, "Event")) {
+        const Handle<Object> viewer = showPanel(panel, false, true);
+        uiManager::instance->allShowObj[panel] = viewer;
     } else {
-        showPanel(nowTX, true, false);
+        showPanel(panel, true, false);
     }
+}
+
+void gameSceneManager::noteTalkUnderWay(int view, const std::string& closeUp) {
+    SQLManager::SetOtherInfo(talkUnderWayKey, fmt::format("{},{}", view, closeUp), GameManager::cur_level, 0);
+}
+
+void gameSceneManager::endTalkUnderWay() {
+    if (!SQLManager::GetOtherInfo(talkUnderWayKey, "", GameManager::cur_level, 0).empty())
+        SQLManager::SetOtherInfo(talkUnderWayKey, "", GameManager::cur_level, 0);
 }
 
 void gameSceneManager::onDestroy() {

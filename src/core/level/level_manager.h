@@ -48,6 +48,12 @@ public:
     void useItem(const std::string& name, bool withSound = true);
     void onMagnifierClick();
 
+    /// Notes the conversation that a close-up of the view holds while it is under way. A restart that puts
+    /// the player back in that view opens the close-up again, so that the conversation is held anew and
+    /// what its end does is not lost.
+    static void noteTalkUnderWay(int view, const std::string& closeUp);
+    static void endTalkUnderWay();
+
 private:
     using Registry = std::map<std::string, Handle<Object>>;
 
@@ -56,6 +62,8 @@ private:
     void onDestroy() override;
 
     void reopenFrontPanel();
+    void reopenCloseUpOfTalk();
+    void reopen(const std::string& panel);
     void lookItem();
 
     // Scene data may name the other layers; the code finds them by path.

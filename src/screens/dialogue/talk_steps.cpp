@@ -1,5 +1,6 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
+#include "core/level/level_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/save/records.h"
 #include "engine/storage/preferences.h"
@@ -52,9 +53,15 @@ private:
     void Click(Object& tapped) {
         if (clickBtn != tapped) return;
         GameManager::showTalk(talkID, {this, &talkAction::openGuizi}, root.empty() ? layer::talk : root);
+        // After the call, which ends the conversation before this one, and that one's note with it. Only a
+        // conversation with a key is held again when its close-up is.
+        const std::string closeUp = closeUpName();
+        if (!saveOpenInfoKey.empty() && !closeUp.empty())
+            gameSceneManager::noteTalkUnderWay(sceneInGame, closeUp);
     }
 
     void openGuizi() {
+        gameSceneManager::endTalkUnderWay();
         if (playingHeidReturnBtn) showRetuenBtn();
         if (!GetCanOp()) return;
         log::info("{}--start", saveOpenInfoKey);
