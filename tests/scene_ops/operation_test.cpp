@@ -132,6 +132,34 @@ TEST_F(Operation, ThePendingMarkIsItsOwnAndLastsUntilItCompletes) {
     EXPECT_FALSE(probe("one")->isPending());
 }
 
+TEST_F(Operation, AGameWonJustBeforeTheGameClosesIsCompletedWhenItOpensAgain) {
+    const std::string board = R"([
+        {name: won, size: 10, active: false, baseGuizi: {saveOpenInfoKey: won}},
+        {name: board, size: 300,
+         open_guizi: {saveOpenInfoKey: board, DefaultValue: true, 完成后是否隐藏自己: true, heidByClickBtn: true,
+                      CallOverMethodString: 99, 完成后要打开的物体列表: ../won},
+         MiniGameController: {Nodes: [a], ReturnButton: back, RecordClickOrder: true, MaxClickOrderCount: 1},
+         MiniGameClickOrderCompletionCheck: {CorrectOrder: [a]},
+         MiniGameCompleteClickButton: {clickButton: click, clickDelay: 1500},
+         children: [{name: a, size: 100, color: '#ffffff', Button: {}}, {name: back, size: 10, at: [200, 200], color: '#ffffff', Button: {}},
+                    {name: click, active: false}]}])";
+    const auto reopen = [this] {
+        restartGame();
+        level().showPanel("s1_guizi1", false, false);
+        wait(0.4);
+    };
+    openCloseUp(board);
+    tap("a");
+    wait(0.5);
+    EXPECT_EQ(completions, 0);
+    reopen();
+    EXPECT_TRUE(isShown("won"));
+    EXPECT_FALSE(isShown("board"));
+    EXPECT_EQ(completions, 1);
+    reopen();
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Operation, ItsTimersRunOnlyWhileItIsShown) {
     ProbeOperation& probe = openOperation("ProbeOperation", "").get<ProbeOperation>();
     const int repeating = probe.addTimer(1, 0.5f, 7);

@@ -1,5 +1,6 @@
 #include "engine/ui/input.h"
 #include "minigames/framework/families.h"
+#include "scene_ops/closeups/tap_to_open.h"
 
 namespace sb {
 
@@ -62,6 +63,7 @@ public:
 
     Task OnComplete() override {
         clickButton->show();
+        if (const Handle<open_guizi> operation = get<open_guizi>()) operation->tapComing(*clickButton);
         co_await milliseconds(clickDelay);
         input().send(clickButton, Pointer::Click);
     }

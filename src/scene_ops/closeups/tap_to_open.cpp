@@ -18,6 +18,7 @@ void open_guizi::describe(Schema<open_guizi>& schema) {
 
 void open_guizi::onStart() {
     NewEventInterface::bindTap(clickBtn, {this, &open_guizi::Click}, isBtnClick);
+    if (isPending()) openGuizi();
 }
 
 void open_guizi::Click(Object& tapped) {
@@ -25,10 +26,17 @@ void open_guizi::Click(Object& tapped) {
 }
 
 void open_guizi::openGuizi() {
-    if (!GetCanOp()) return Util::SetActive(noNothingToPutOBJ, true);
+    if (!GetCanOp()) {
+        clearPending();
+        return Util::SetActive(noNothingToPutOBJ, true);
+    }
     audioManager::playButtonSound();
     onOpen();
     if (heidByClickBtn) clickBtn->hide();
+}
+
+void open_guizi::tapComing(const Object& button) {
+    if (clickBtn == button) markPending();
 }
 
 }  // namespace sb

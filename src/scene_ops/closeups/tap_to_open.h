@@ -12,6 +12,9 @@ public:
     /// Acts only for the child "click".
     void Click(Object& tapped);
     void openGuizi();
+    /// A tap on `button` is on its way, after a pause that the game may be closed in: if it is the hot-spot,
+    /// the operation is saved as under way, and completes when it starts again.
+    void tapComing(const Object& button);
 
 private:
     void onStart() override;
