@@ -74,8 +74,7 @@ void gameSceneManager::onStart() {
 
 void gameSceneManager::reopenFrontPanel() {
     // The plain viewer shows the selected item, and nothing is selected yet.
-    if (nowTX.empty() || contains(nowTX, "scene") || nowTX == uiManager::plainViewer)
-        return reopenCloseUpOfTalk();
+    if (nowTX.empty() || isView(nowTX) || nowTX == uiManager::plainViewer) return reopenCloseUpOfTalk();
     reopen(nowTX);
 }
 

@@ -15,10 +15,6 @@ namespace sb {
 namespace {
 
 constexpr float sweepInterval = 2;
-
-bool isView(const std::string& name) {
-    return contains(name, "scene");
-}
 constexpr int secondsBeforeDestruction = 200;
 
 /// A dormant copy of the panel. Null, with one line in the log, when its template is missing or broken:
@@ -34,6 +30,10 @@ std::unique_ptr<Object> buildPanel(const std::string& path) {
 }
 
 }  // namespace
+
+bool isView(const std::string& name) {
+    return contains(name, "scene");
+}
 
 SB_COMPONENT(PanelManager);
 

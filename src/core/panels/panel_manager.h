@@ -18,6 +18,9 @@ inline constexpr const char* talk = "Canvas_talk/Root";
 
 }  // namespace layer
 
+/// Whether a panel is a view rather than a close-up or an item viewer: a view's name holds "scene".
+bool isView(const std::string& name);
+
 /// The back-stack of a level's views, close-ups and item viewers. A hidden panel waits under this object
 /// to be used again, and may be destroyed after 200 s.
 class PanelManager final : public Component {

@@ -1,6 +1,7 @@
 // Steps that take the player, or a chain of completions, somewhere else.
 
 #include "core/game/game_manager.h"
+#include "core/panels/panel_manager.h"
 #include "core/time/timers.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
@@ -19,7 +20,7 @@ public:
     }
 
 private:
-    bool namesView() const { return contains(sceneName, "scene"); }
+    bool namesView() const { return isView(sceneName); }
 
     void onEnable() override {
         if (!namesView()) return log::error("请不要在这里加载非场景panel，加载特写请到scene里创建btn");

@@ -40,10 +40,6 @@ std::string panelResource(int level, const std::string& panelName) {
     return fmt::format("game{}/scene/{}", level, panelName);
 }
 
-bool isView(const std::string& panelName) {
-    return contains(panelName, "scene");
-}
-
 std::string frontPanelName() {
     return prefs().getString(fmt::format("curSceneTX_{}", currentLevel()));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/panels/panel_manager.h"
 #include "engine/scene/object.h"
 
 // Where the player stands in the game, read from the screen and from what has been saved.
@@ -16,7 +17,6 @@ bool isPageMarked(int page);
 
 /// The resource name of a view, a close-up or a viewer.
 std::string panelResource(int level, const std::string& panelName);
-bool isView(const std::string& panelName);
 std::string frontPanelName();
 /// Empty outside a level.
 Handle<Object> frontPanel();
