@@ -14,6 +14,7 @@
 #include "playtest/levels/page_player.h"
 #include "playtest/levels/rings.h"
 #include "playtest/run/supervisor.h"
+#include "playtest/script/command.h"
 
 namespace sb {
 namespace {
@@ -31,8 +32,12 @@ List<std::string> itemsOf(const Page& page) {
 }
 
 List<Target> targetsOf(const Page& page) {
-    if (!page.ring.empty()) return {page.ring.begin(), page.ring.end()};
     List<Target> targets;
+    if (!page.ring.empty()) {
+        // Written as a step's targets are, so that a ring can mark a point where no object of its own lies.
+        for (const std::string& word : page.ring) targets.push_back(Arguments({word}).target(0));
+        return targets;
+    }
     for (const Step& step : page.steps) {
         for (const Target& target : step.targets()) targets.push_back(target);
     }
