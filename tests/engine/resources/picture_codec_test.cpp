@@ -58,26 +58,43 @@ TEST(PictureCodec, RefusesWhatIsTooLargeOrCutShortAndSurvivesDamage) {
     }
 }
 
-TEST(PictureCodec, ReadsAJpegNoSmallerThanAskedAndTheOthersWhole) {
+TEST(PictureCodec, ReadsEveryFormatNoSmallerThanAskedInEighths) {
     struct Case {
         ReadSize atLeast;
         int width;
         int height;
     };
-    // The gradient is 40 x 24, and a JPEG shrinks in eighths: 5 x 3 pixels each.
+    // The gradient is 40 x 24: 5 x 3 pixels an eighth.
     const List<Case> cases{{{}, 40, 24},      {{20, 12}, 20, 12}, {{21, 1}, 25, 15},
                            {{1, 13}, 25, 15}, {{1, 1}, 5, 3},     {{80, 48}, 40, 24}};
-    for (const Case& wanted : cases) {
-        const Pixels read =
-            decodePicture(encodeJpeg(gradient(), 95), largestPictureSide, wanted.atLeast).value();
-        EXPECT_EQ(read.width(), wanted.width) << wanted.atLeast.width << " x " << wanted.atLeast.height;
-        EXPECT_EQ(read.height(), wanted.height) << wanted.atLeast.width << " x " << wanted.atLeast.height;
+    for (const std::string& bytes : {encodeJpeg(gradient(), 95), encodePng(gradient())}) {
+        for (const Case& wanted : cases) {
+            const Pixels read = decodePicture(bytes, largestPictureSide, wanted.atLeast).value();
+            EXPECT_EQ(read.width(), wanted.width) << wanted.atLeast.width << " x " << wanted.atLeast.height;
+            EXPECT_EQ(read.height(), wanted.height) << wanted.atLeast.width << " x " << wanted.atLeast.height;
+        }
+        const Rgba shrunk = decodePicture(bytes, largestPictureSide, {20, 12}).value().at(15, 2);
+        EXPECT_NEAR(shrunk.r, gradient().at(30, 4).r, 8);
+        EXPECT_NEAR(shrunk.a, decodePicture(bytes).value().at(30, 4).a, 1);
     }
-    const Rgba lossy =
-        decodePicture(encodeJpeg(gradient(), 95), largestPictureSide, {20, 12}).value().at(15, 2);
-    EXPECT_NEAR(lossy.r, gradient().at(30, 4).r, 8);
-    EXPECT_EQ(decodePicture(encodePng(gradient()), largestPictureSide, {1, 1}), gradient());
-    EXPECT_EQ(decodePicture(greenWebp, largestPictureSide, {1, 1}).value().width(), 3);
+    const Pixels green = decodePicture(greenWebp, largestPictureSide, {1, 1}).value();
+    EXPECT_EQ(green.width(), 2);
+    EXPECT_EQ(green.at(1, 0).g, 200);
+}
+
+TEST(PictureCodec, ShrinksWithoutTheColourOfClearPixels) {
+    // Red pixels beside clear green ones: a plain average would turn their edge brown.
+    Pixels edge(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        edge.at(0, y) = {255, 0, 0, 255};
+        edge.at(1, y) = {0, 255, 0, 0};
+    }
+    const Pixels one = decodePicture(encodePng(edge), largestPictureSide, {1, 1}).value();
+    ASSERT_EQ(one.count(), 1u);
+    EXPECT_EQ(one.at(0, 0), (Rgba{255, 0, 0, 128}));
+
+    Pixels clear(16, 16);
+    EXPECT_EQ(decodePicture(encodePng(clear), largestPictureSide, {8, 8}), Pixels(8, 8));
 }
 
 TEST(PictureCodec, ReadsAFileAndSaysWhetherItCameOutSmaller) {
@@ -90,7 +107,8 @@ TEST(PictureCodec, ReadsAFileAndSaysWhetherItCameOutSmaller) {
         std::string file;
         ReadSize atLeast;
         bool shrunk;
-    } cases[] = {{jpeg, {20, 12}, true}, {jpeg, {}, false}, {jpeg, {80, 48}, false}, {png, {1, 1}, false}};
+    } cases[] = {{jpeg, {20, 12}, true}, {jpeg, {}, false}, {jpeg, {80, 48}, false},
+                 {png, {1, 1}, true},     {png, {}, false},  {png, {40, 24}, false}};
     for (const auto& wanted : cases) {
         const std::optional<DecodedPicture> read = decodePictureFile(wanted.file, wanted.atLeast);
         ASSERT_TRUE(read) << wanted.file;
