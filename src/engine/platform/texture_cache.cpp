@@ -192,9 +192,9 @@ void TextureCache::trim() {
 
 void TextureCache::evictUntil(long most) {
     for (long bytes = bytesSince(0); bytes > most && !entries_.empty();) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-            return a.second.sooner() < b.second.sooner();
-        });
+        const auto oldest = std::min_element(
+            entries_.begin(), entries_.end(),
+            [](const auto& a, const auto& b) { return a.second.sooner() < b.second.sooner(); });
         // What this frame draws stays, even beyond the budget.
         if (oldest->second.lastDrawn == frame_) break;
         bytes -= oldest->second.bytes();

@@ -56,7 +56,7 @@ private:
         int height = 0;
         bool opaque = false;
         bool shrunk = false;  ///< Read with fewer pixels than its file has.
-        long lastDrawn = 0;  ///< Or expected to be.
+        long lastDrawn = 0;   ///< Or expected to be.
         /// Only expected in that frame, not drawn: of two pictures of one frame, the first to be freed.
         bool onlyExpected = false;
 

@@ -1,19 +1,16 @@
 #include "engine/resources/picture_codec.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
 #include <webp/decode.h>
 
 #include "engine/base/error.h"
-#include "engine/base/list.h"
 #include "engine/resources/resource_file.h"
 
 namespace sb {
@@ -43,90 +40,7 @@ int eighthsOf(int side, int eighths) {
     return (side * eighths + 7) / 8;
 }
 
-/// How much the pixels of a side of `from` cover of each of `to`: `taps` shares from `first`, which add up
-/// to 1.
-struct Coverage {
-    Coverage(int from, int to)
-        : taps(std::min(from, static_cast<int>(std::ceil(static_cast<double>(from) / to)) + 1)) {
-        const double step = static_cast<double>(from) / to;
-        first.resize(to);
-        shares.resize(static_cast<std::size_t>(to) * taps);
-        for (int out = 0; out < to; ++out) {
-            const double begin = out * step;
-            const double end = begin + step;
-            first[out] = std::min(static_cast<int>(begin), from - taps);
-            for (int tap = 0; tap < taps; ++tap) {
-                const int in = first[out] + tap;
-                const double covered = std::min<double>(end, in + 1) - std::max<double>(begin, in);
-                shares[static_cast<std::size_t>(out) * taps + tap] = static_cast<float>(std::max(0.0, covered / step));
-            }
-        }
-    }
-
-    int taps;
-    std::vector<int> first;
-    std::vector<float> shares;
-};
-
-/// Averages the pixels that each new one covers, weighted by their alpha, so that the colour of a clear
-/// pixel does not bleed into its neighbours. Keeps one row of sums besides the result.
-Pixels shrink(const Pixels& from, int width, int height) {
-    const Coverage across(from.width(), width);
-    const Coverage down(from.height(), height);
-    Pixels to(width, height);
-    // Colours premultiplied, summed down the rows of the source that one new row covers.
-    std::vector<float> sums(static_cast<std::size_t>(from.width()) * 4);
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        for (int tap = 0; tap < down.taps; ++tap) {
-            const float share = down.shares[static_cast<std::size_t>(y) * down.taps + tap];
-            if (share == 0) continue;
-            const Rgba* row = from.data() + static_cast<std::size_t>(from.width()) * (down.first[y] + tap);
-            float* sum = sums.data();
-            for (int x = 0; x < from.width(); ++x, sum += 4) {
-                // Most of a layer's pixels are clear.
-                if (row[x].a == 0) continue;
-                const float alpha = static_cast<float>(row[x].a) * share;
-                sum[0] += static_cast<float>(row[x].r) * alpha;
-                sum[1] += static_cast<float>(row[x].g) * alpha;
-                sum[2] += static_cast<float>(row[x].b) * alpha;
-                sum[3] += alpha;
-            }
-        }
-        Rgba* out = &to.at(0, y);
-        for (int x = 0; x < width; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            const float* share = &across.shares[static_cast<std::size_t>(x) * across.taps];
-            const float* sum = &sums[static_cast<std::size_t>(across.first[x]) * 4];
-            for (int tap = 0; tap < across.taps; ++tap, sum += 4) {
-                r += sum[0] * share[tap];
-                g += sum[1] * share[tap];
-                b += sum[2] * share[tap];
-                a += sum[3] * share[tap];
-            }
-            if (a < 0.5f) {
-                out[x] = {};
-                continue;
-            }
-            const float unmultiply = 1 / a;
-            const auto channel = [](float value) {
-                return static_cast<std::uint8_t>(std::min(255.0f, value + 0.5f));
-            };
-            out[x] = {channel(r * unmultiply), channel(g * unmultiply), channel(b * unmultiply), channel(a)};
-        }
-    }
-    return to;
-}
-
-/// PNG and WebP decode whole: in eighths, as a JPEG does, what fewer pixels keep.
-void shrinkToFit(ReadSize atLeast, Pixels& pixels, bool& shrunk) {
-    const int eighths = eighthsFor(atLeast, pixels.width(), pixels.height());
-    if (eighths == 8) return;
-    pixels = shrink(pixels, eighthsOf(pixels.width(), eighths), eighthsOf(pixels.height(), eighths));
-    shrunk = true;
-}
-
-bool readPng(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& out, bool& shrunk) {
+bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out, bool&) {
     png_image png{.version = PNG_IMAGE_VERSION};
     bool read = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) &&
                 fits(png.width, png.height, largestSide);
@@ -136,23 +50,32 @@ bool readPng(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& 
         read = png_image_finish_read(&png, nullptr, out.data(), 0, nullptr);
     }
     png_image_free(&png);
-    if (read) shrinkToFit(atLeast, out, shrunk);
     return read;
 }
 
 bool readWebp(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& out, bool& shrunk) {
-    int width = 0;
-    int height = 0;
-    if (!WebPGetInfo(unsignedBytes(bytes), bytes.size(), &width, &height)) return false;
-    if (!fits(width, height, largestSide)) return false;
-    out = Pixels(width, height);
-    // The library's own scaling takes three times as long.
-    if (!WebPDecodeRGBAInto(unsignedBytes(bytes), bytes.size(), &out.data()->r, out.count() * sizeof(Rgba),
-                            width * static_cast<int>(sizeof(Rgba)))) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) ||
+        WebPGetFeatures(unsignedBytes(bytes), bytes.size(), &config.input) != VP8_STATUS_OK) {
         return false;
     }
-    shrinkToFit(atLeast, out, shrunk);
-    return true;
+    const int width = config.input.width;
+    const int height = config.input.height;
+    if (!fits(width, height, largestSide)) return false;
+    // The library averages the colours premultiplied, so that those of clear pixels do not bleed into their
+    // neighbours. That takes longer than the decoding, but mostly on the threads that read ahead.
+    const int eighths = eighthsFor(atLeast, width, height);
+    out = Pixels(eighthsOf(width, eighths), eighthsOf(height, eighths));
+    shrunk = eighths < 8;
+    config.options.use_scaling = shrunk;
+    config.options.scaled_width = out.width();
+    config.options.scaled_height = out.height();
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = &out.data()->r;
+    config.output.u.RGBA.stride = out.width() * static_cast<int>(sizeof(Rgba));
+    config.output.u.RGBA.size = out.count() * sizeof(Rgba);
+    return WebPDecode(unsignedBytes(bytes), bytes.size(), &config) == VP8_STATUS_OK;
 }
 
 /// Turns every complaint of the JPEG library, which would print or exit, into a jump to `escape`.

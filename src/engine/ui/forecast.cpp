@@ -25,7 +25,8 @@ float areaOf(const SpriteRef& sprite) {
 void collectPictures(const Object& object, Pictures& found, bool shown = true) {
     for (const auto& component : object.ownedComponents()) {
         const auto* image = dynamic_cast<const Image*>(component.get());
-        if (image && areaOf(image->sprite) >= smallestArea) (shown ? found.shown : found.hidden).push_back(image->sprite);
+        if (image && areaOf(image->sprite) >= smallestArea)
+            (shown ? found.shown : found.hidden).push_back(image->sprite);
     }
     for (const auto& child : object.ownedChildren()) collectPictures(*child, found, shown && child->active());
 }

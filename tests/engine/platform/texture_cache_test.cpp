@@ -79,8 +79,9 @@ TEST_F(WindowTextureCache, FreesWhatIsReadAheadBeforeWhatTheLastFrameDrew) {
     const SpriteRef map = picture(2000, 1200);
     drawInANewFrame({map});
     for (const SpriteRef& button : buttons) EXPECT_TRUE(cache.holds(*button));
-    EXPECT_EQ(std::ranges::count_if(closeUps, [&](const SpriteRef& closeUp) { return cache.holds(*closeUp); }),
-              closeUps.size() - 1);
+    EXPECT_EQ(
+        std::ranges::count_if(closeUps, [&](const SpriteRef& closeUp) { return cache.holds(*closeUp); }),
+        closeUps.size() - 1);
 }
 
 TEST_F(WindowTextureCache, FreesTheTexturesOfPicturesThatNobodyHolds) {
