@@ -32,6 +32,7 @@ TextureCache::Texture TextureCache::textureOf(const SpriteRef& sprite, bool silh
     Entry& entry = place->second;
     if (isNew) entry.sprite = sprite;
     entry.lastDrawn = frame_;
+    entry.onlyExpected = false;
     const ReadSize wanted = sizeFor(*sprite, magnified);
     // Read whole at once: a zoom would otherwise read it again at each of its steps.
     const bool tooSmall =
@@ -132,7 +133,7 @@ bool TextureCache::readAhead(const List<SpriteRef>& sprites) {
     for (const SpriteRef& sprite : sprites) {
         const auto found = entries_.find({sprite.get(), false});
         if (found != entries_.end() && !found->second.sprite.expired()) {
-            found->second.lastDrawn = frame_;
+            expect(found->second);
         } else {
             missing.push_back(sprite);
         }
@@ -152,20 +153,30 @@ bool TextureCache::readAhead(const List<SpriteRef>& sprites) {
         // it is not read again in every frame.
         if (picture.pixels.empty()) {
             textureOf(sprite, false);
+            expect(entries_.at({sprite.get(), false}), true);
             continue;
         }
         auto [place, isNew] = entries_.try_emplace({sprite.get(), false});
         Entry& entry = place->second;
         entry.sprite = sprite;
-        entry.lastDrawn = frame_;
+        expect(entry, true);
         upload(entry, *sprite, false, std::move(picture), sizeFor(*sprite, 1));
     }
     if (uploaded) return false;
     // The reader has those that are still in their files; what is in memory already is quick to upload.
     const auto inMemory = std::ranges::find_if(
         missing, [](const SpriteRef& sprite) { return !PictureReader::canRead(*sprite); });
-    if (inMemory != missing.end()) textureOf(*inMemory, false);
+    if (inMemory != missing.end()) {
+        textureOf(*inMemory, false);
+        expect(entries_.at({inMemory->get(), false}), true);
+    }
     return false;
+}
+
+void TextureCache::expect(Entry& entry, bool uploaded) {
+    if (entry.lastDrawn == frame_ && !uploaded) return;
+    entry.lastDrawn = frame_;
+    entry.onlyExpected = true;
 }
 
 void TextureCache::beginFrame(float pixelsPerUnit) {
@@ -183,7 +194,7 @@ void TextureCache::evictUntil(long most) {
     for (long bytes = bytesSince(0); bytes > most && !entries_.empty();) {
         const auto oldest = std::min_element(
             entries_.begin(), entries_.end(),
-            [](const auto& a, const auto& b) { return a.second.lastDrawn < b.second.lastDrawn; });
+            [](const auto& a, const auto& b) { return a.second.sooner() < b.second.sooner(); });
         // What this frame draws stays, even beyond the budget.
         if (oldest->second.lastDrawn == frame_) break;
         bytes -= oldest->second.bytes();

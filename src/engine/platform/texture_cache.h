@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include <SDL.h>
 
@@ -55,22 +56,29 @@ private:
         int height = 0;
         bool opaque = false;
         bool shrunk = false;  ///< Read with fewer pixels than its file has.
-        long lastDrawn = 0;
+        long lastDrawn = 0;   ///< Or expected to be.
+        /// Only expected in that frame, not drawn: of two pictures of one frame, the first to be freed.
+        bool onlyExpected = false;
 
         long bytes() const { return 4L * width * height; }
+        /// The lesser is freed sooner.
+        std::pair<long, bool> sooner() const { return {lastDrawn, !onlyExpected}; }
     };
 
     /// From what the reader has read, or else from the sprite.
     void upload(Entry& entry, const Sprite& sprite, bool silhouette, std::optional<ReadPicture> read,
                 ReadSize size);
     ReadSize sizeFor(const Sprite& sprite, float magnified) const;
+    /// Counts it as wanted in this frame, unless it has been drawn in it and not uploaded just now.
+    void expect(Entry& entry, bool uploaded = false);
     /// Of their size, and not filled yet.
     TexturePointer textureFor(const Pixels& pixels);
     /// Of the textures drawn in that frame or later.
     long bytesSince(long frame) const;
     void trim();
     /// Frees those not drawn for longest until the rest take no more than so many bytes, but keeps what this
-    /// frame has drawn.
+    /// frame has drawn. Of those of one frame, what the reading ahead holds goes before what was on the
+    /// screen, such as the HUD, which the next frame draws again.
     void evictUntil(long most);
 
     SDL_Renderer* renderer_;

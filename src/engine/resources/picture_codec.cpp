@@ -31,6 +31,15 @@ double shareFor(ReadSize atLeast, std::int64_t width, std::int64_t height) {
                                   static_cast<double>(atLeast.height) / height));
 }
 
+/// The fewest eighths of a side that keep `atLeast`, from 1 to 8, as the JPEG library shrinks.
+int eighthsFor(ReadSize atLeast, std::int64_t width, std::int64_t height) {
+    return std::clamp(static_cast<int>(std::ceil(shareFor(atLeast, width, height) * 8 - 1e-9)), 1, 8);
+}
+
+int eighthsOf(int side, int eighths) {
+    return (side * eighths + 7) / 8;
+}
+
 bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out, bool&) {
     png_image png{.version = PNG_IMAGE_VERSION};
     bool read = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) &&
@@ -44,14 +53,29 @@ bool readPng(std::string_view bytes, int largestSide, ReadSize, Pixels& out, boo
     return read;
 }
 
-bool readWebp(std::string_view bytes, int largestSide, ReadSize, Pixels& out, bool&) {
-    int width = 0;
-    int height = 0;
-    if (!WebPGetInfo(unsignedBytes(bytes), bytes.size(), &width, &height)) return false;
+bool readWebp(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels& out, bool& shrunk) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) ||
+        WebPGetFeatures(unsignedBytes(bytes), bytes.size(), &config.input) != VP8_STATUS_OK) {
+        return false;
+    }
+    const int width = config.input.width;
+    const int height = config.input.height;
     if (!fits(width, height, largestSide)) return false;
-    out = Pixels(width, height);
-    return WebPDecodeRGBAInto(unsignedBytes(bytes), bytes.size(), &out.data()->r, out.count() * sizeof(Rgba),
-                              width * static_cast<int>(sizeof(Rgba)));
+    // The library averages the colours premultiplied, so that those of clear pixels do not bleed into their
+    // neighbours. That takes longer than the decoding, but mostly on the threads that read ahead.
+    const int eighths = eighthsFor(atLeast, width, height);
+    out = Pixels(eighthsOf(width, eighths), eighthsOf(height, eighths));
+    shrunk = eighths < 8;
+    config.options.use_scaling = shrunk;
+    config.options.scaled_width = out.width();
+    config.options.scaled_height = out.height();
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = &out.data()->r;
+    config.output.u.RGBA.stride = out.width() * static_cast<int>(sizeof(Rgba));
+    config.output.u.RGBA.size = out.count() * sizeof(Rgba);
+    return WebPDecode(unsignedBytes(bytes), bytes.size(), &config) == VP8_STATUS_OK;
 }
 
 /// Turns every complaint of the JPEG library, which would print or exit, into a jump to `escape`.
@@ -90,9 +114,8 @@ bool readJpeg(std::string_view bytes, int largestSide, ReadSize atLeast, Pixels&
     jpeg_mem_src(&jpeg, unsignedBytes(bytes), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
     if (!fits(jpeg.image_width, jpeg.image_height, largestSide)) std::longjmp(trouble.escape, 1);
-    // The fewest eighths that keep enough; a side of n eighths is rounded up.
-    const double share = shareFor(atLeast, jpeg.image_width, jpeg.image_height);
-    jpeg.scale_num = std::clamp(static_cast<int>(std::ceil(share * 8 - 1e-9)), 1, 8);
+    // A side of n eighths is rounded up.
+    jpeg.scale_num = eighthsFor(atLeast, jpeg.image_width, jpeg.image_height);
     jpeg.scale_denom = 8;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);

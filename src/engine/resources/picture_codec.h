@@ -21,9 +21,9 @@ struct ReadSize {
 /// Reads PNG, JPEG or WebP from bytes that may come from anywhere. Nothing when they are no such picture
 /// or when its header claims a side longer than the limit. Safe on any thread.
 ///
-/// A JPEG larger than `atLeast` comes out smaller, though never below it, in eighths of its size: that
-/// takes about as long as reading it whole. PNG and WebP come out whole, since shrinking them would take
-/// longer.
+/// A JPEG or WebP larger than `atLeast` comes out smaller, though never below it, in eighths of its size:
+/// a JPEG takes about as long as read whole, a WebP longer, but either then holds no more memory than the
+/// window shows of it. PNG comes out whole.
 std::optional<Pixels> decodePicture(std::string_view bytes, int largestSide = largestPictureSide,
                                     ReadSize atLeast = {});
 

@@ -1,6 +1,7 @@
 #include "engine/ui/forecast.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "engine/scene/templates.h"
@@ -9,6 +10,11 @@
 namespace sb {
 namespace {
 
+struct Pictures {
+    List<SpriteRef> shown;
+    List<SpriteRef> hidden;  ///< Which a component may show as it starts, or a tap later.
+};
+
 /// Anything smaller is decoded in well under a millisecond.
 constexpr float smallestArea = 160 * 160;
 
@@ -16,18 +22,21 @@ float areaOf(const SpriteRef& sprite) {
     return sprite ? sprite->size().x * sprite->size().y : 0;
 }
 
-void collectPictures(const Object& object, List<SpriteRef>& found) {
+void collectPictures(const Object& object, Pictures& found, bool shown = true) {
     for (const auto& component : object.ownedComponents()) {
         const auto* image = dynamic_cast<const Image*>(component.get());
-        if (image && areaOf(image->sprite) >= smallestArea) found.push_back(image->sprite);
+        if (image && areaOf(image->sprite) >= smallestArea)
+            (shown ? found.shown : found.hidden).push_back(image->sprite);
     }
-    for (const auto& child : object.ownedChildren()) {
-        if (child->active()) collectPictures(*child, found);
-    }
+    for (const auto& child : object.ownedChildren()) collectPictures(*child, found, shown && child->active());
 }
 
-List<SpriteRef> picturesOf(const List<std::string>& templateNames) {
-    List<SpriteRef> found;
+void largestFirst(List<SpriteRef>& pictures) {
+    std::sort(pictures.begin(), pictures.end(), [](auto& a, auto& b) { return areaOf(a) > areaOf(b); });
+}
+
+Pictures picturesOf(const List<std::string>& templateNames) {
+    Pictures found;
     for (const std::string& name : templateNames) {
         try {
             if (const auto copy = templates().build(name)) collectPictures(*copy, found);
@@ -35,7 +44,8 @@ List<SpriteRef> picturesOf(const List<std::string>& templateNames) {
             continue;
         }
     }
-    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return areaOf(a) > areaOf(b); });
+    largestFirst(found.shown);
+    largestFirst(found.hidden);
     return found;
 }
 
@@ -54,23 +64,37 @@ void Forecast::expect(List<std::string> templateNames, const std::string& opener
 
 List<SpriteRef> Forecast::pictures(int templatesToBuild) {
     List<SpriteRef> alive;
+    List<bool> hidden;
+    const auto add = [&](const List<std::weak_ptr<Sprite>>& pictures, bool isHidden) {
+        for (const auto& picture : pictures) {
+            SpriteRef sprite = picture.lock();
+            if (!sprite) continue;
+            const auto known = std::ranges::find(alive, sprite);
+            if (known == alive.end()) {
+                alive.push_back(std::move(sprite));
+                hidden.push_back(isHidden);
+            } else if (!isHidden) {
+                hidden[known - alive.begin()] = false;
+            }
+        }
+    };
     for (Expected& expected : openers_) {
         const auto built = expected.unread.begin() + std::clamp(templatesToBuild, 0, expected.unread.size());
         const List<std::string> now(expected.unread.begin(), built);
         expected.unread.erase(expected.unread.begin(), built);
         templatesToBuild -= now.size();
-        for (const SpriteRef& sprite : picturesOf(now)) expected.pictures.push_back(sprite);
-        for (const auto& picture : expected.pictures) {
-            SpriteRef sprite = picture.lock();
-            if (sprite && !alive.contains(sprite)) alive.push_back(std::move(sprite));
-        }
+        const Pictures found = picturesOf(now);
+        for (const SpriteRef& sprite : found.shown) expected.pictures.push_back(sprite);
+        for (const SpriteRef& sprite : found.hidden) expected.hiddenPictures.push_back(sprite);
+        add(expected.pictures, false);
     }
+    for (const Expected& expected : openers_) add(expected.hiddenPictures, true);
     // Of equal size, the first opener's first.
-    List<std::pair<float, int>> order;
-    for (int i = 0; i < alive.size(); ++i) order.emplace_back(-areaOf(alive[i]), i);
+    List<std::tuple<bool, float, int>> order;
+    for (int i = 0; i < alive.size(); ++i) order.emplace_back(hidden[i], -areaOf(alive[i]), i);
     std::sort(order.begin(), order.end());
     List<SpriteRef> sorted;
-    for (const auto& [area, index] : order) sorted.push_back(alive[index]);
+    for (const auto& [isHidden, area, index] : order) sorted.push_back(alive[index]);
     return sorted;
 }
 

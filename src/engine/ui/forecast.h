@@ -18,7 +18,8 @@ public:
     /// until somebody asks for the pictures.
     void expect(List<std::string> templateNames, const std::string& opener = "view");
     /// The large pictures that the templates of all openers show at first, each once, the largest in
-    /// front. A template that is missing or faulty has none; that is for whoever opens it to report.
+    /// front; after them, those that they hold hidden, which fill what room the textures have left. A
+    /// template that is missing or faulty has none; that is for whoever opens it to report.
     /// Building a template takes a while, so only so many are built in one call, in the order expected;
     /// those left wait for the next.
     List<SpriteRef> pictures(int templatesToBuild = std::numeric_limits<int>::max());
@@ -28,6 +29,7 @@ private:
         std::string opener;
         List<std::string> unread;
         List<std::weak_ptr<Sprite>> pictures;
+        List<std::weak_ptr<Sprite>> hiddenPictures;
     };
 
     /// In the order expected.

@@ -1,5 +1,7 @@
 #include "engine/platform/texture_cache.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
@@ -59,6 +61,27 @@ TEST_F(WindowTextureCache, HoldsItsBudgetAtEveryUploadByFreeingTheLeastRecentlyD
     cache.textureOf(map, false);
     EXPECT_GT(cache.bytes(), TextureCache::budgetBytes);
     for (const SpriteRef& backdrop : backdrops) EXPECT_TRUE(cache.holds(*backdrop));
+}
+
+TEST_F(WindowTextureCache, FreesWhatIsReadAheadBeforeWhatTheLastFrameDrew) {
+    // The buttons come first, as the HUD's do, so that the order of the cache would free them first.
+    List<SpriteRef> buttons;
+    for (int i = 0; i < 20; ++i) buttons.push_back(picture(100, 100));
+    List<SpriteRef> closeUps;
+    for (int i = 0; i < 9; ++i) closeUps.push_back(picture(1920, 1080));
+    for (int i = 0; i < closeUps.size(); ++i) {
+        drawInANewFrame(buttons);
+        cache.readAhead(closeUps);
+    }
+    for (const SpriteRef& closeUp : closeUps) ASSERT_TRUE(cache.holds(*closeUp));
+
+    // A map that nobody expected has to make room.
+    const SpriteRef map = picture(2000, 1200);
+    drawInANewFrame({map});
+    for (const SpriteRef& button : buttons) EXPECT_TRUE(cache.holds(*button));
+    EXPECT_EQ(
+        std::ranges::count_if(closeUps, [&](const SpriteRef& closeUp) { return cache.holds(*closeUp); }),
+        closeUps.size() - 1);
 }
 
 TEST_F(WindowTextureCache, FreesTheTexturesOfPicturesThatNobodyHolds) {

@@ -9,11 +9,11 @@ namespace {
 
 using ForecastTest = EngineTest;
 
-TEST_F(ForecastTest, ListsTheLargeShownPicturesAndKeepsNoneAlive) {
+TEST_F(ForecastTest, ListsTheLargeShownPicturesThenTheHiddenAndKeepsNoneAlive) {
     const SpriteRef door = resources().addSprite("door", {300, 400});
     const SpriteRef wall = resources().addSprite("wall", {1136, 640});
     resources().addSprite("key", {60, 60});
-    resources().addSprite("inside", {600, 600});
+    const SpriteRef inside = resources().addSprite("inside", {600, 600});
     resources().addTemplate("locker", R"(
 children:
   - {name: door, image: door, children: [{name: key, image: key}]}
@@ -23,7 +23,12 @@ children:
     resources().addTemplate("faulty", "NoSuchClass: {}");
 
     forecast().expect({"locker", "faulty", "missing", "room"});
-    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, door));
+    // A component may show what its template hides as soon as it starts.
+    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, door, inside));
+    resources().addTemplate("cupboard", "image: inside");
+    forecast().expect({"cupboard"}, "items");
+    EXPECT_THAT(forecast().pictures(), testing::ElementsAre(wall, inside, door));
+    forecast().expect({}, "items");
 
     resources().addTemplate("baked", "image: ui/title/art");
     forecast().expect({"baked"});
