@@ -3,7 +3,6 @@
 
 #include "core/events/click_binding.h"
 #include "core/sound/audio_manager.h"
-#include "core/time/timers.h"
 #include "engine/tween/tween.h"
 #include "minigames/pop_up_moves.h"
 #include "minigames/steps.h"
@@ -208,7 +207,7 @@ public:
     void check() {
         if (!standAt(end_values) || !GetCanOp()) return;
         isOpen = true;
-        timerManager::addTimer(slideTime, {this, &baseGuizi::onOpen});
+        completeAfter(slideTime, {this, &baseGuizi::onOpen});
     }
 
 private:
@@ -221,6 +220,7 @@ private:
             NewEventInterface::AddOnEvent(bead(i), {this, [this, i] { click(i); }});
             bead(i).position.x = pos[starts[i]];
         }
+        if (isPending()) onOpen();
     }
 
     void click(int index) {

@@ -114,6 +114,16 @@ TEST_F(Hud, AnItemLeavesWithItsLastUseAndTheRestCloseUp) {
     EXPECT_EQ(level().selectedItem(), "c");
 }
 
+TEST_F(Hud, TheNameOfAnItemGoesWithItsLastUse) {
+    give("a", 2);
+    for (const bool usedUp : {false, true}) {
+        select("a");
+        level().useItem("a");
+        runFrames();
+        EXPECT_EQ(isShown("caption/root/item"), !usedUp) << usedUp;
+    }
+}
+
 TEST_F(Hud, MoreThanSixItemsScrollAndTheListComesBackWhenTheyGo) {
     giveEach("abcdefgh");
     EXPECT_EQ(slotList().size.y, 8 * 78);

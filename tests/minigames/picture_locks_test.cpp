@@ -128,6 +128,16 @@ TEST_F(PictureLocks, BeadsThatAreRightTooEarlyStayPlayable) {
     EXPECT_EQ(at("wire/1").position.x, 20);
 }
 
+TEST_F(PictureLocks, BeadsSetRightJustBeforeTheGameClosesCountWhenItOpensAgain) {
+    open("g4_s1_guizi4_moveQIU",
+         "CallOverMethodString: '5', items: wire, pos: [0, 20, 40], starts: 0, cur_values: 0, end_values: 1",
+         "{name: wire, children: [" + row(1) + "]}");
+    press("1", "wire");
+    restartGame();
+    wait(0.5);
+    EXPECT_EQ(SQLManager::GetOverGuiZi(1, 1, 5), 1);
+}
+
 TEST_F(PictureLocks, ADigitBeyondTheAnswerClearsTheEntry) {
     openLock("pic_ro1", gated + "btn: [b/1, b/2], circle: b/9, 每次旋转的角度: 30, answer: '12'");
     enter("12");

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "puzzles/motion/joystick.h"
+#include "scene_ops/items/item_pictures.h"
 #include "support/game_test.h"
 
 namespace sb {
@@ -54,6 +55,28 @@ TEST_F(MovingPuzzles, ThePipesWaitForTheirPrerequisiteAndASwapInTheBlinkKeepsThe
     ASSERT_TRUE(player.waitUntil([&] { return isShown("33/lit"); }));
     tap("tile0", 2);
     wait(0.7);
+    EXPECT_TRUE(pageDone(1));
+}
+
+TEST_F(MovingPuzzles, ThePipesRunTheLastSwapAgainAfterAClose) {
+    // One swap of tile0 and tile1 from the answer.
+    open("steam_lines", "MieBaJiGuan",
+         "saveOpenInfoKey: lines, DefaultValue: true, Startindexs: [4,1,5,1,1, 1,1,1,4,2, 4,6,1,3,1, "
+         "6,1,7,6,1]");
+    const auto shapeOf = [this](const char* tile) { return firstShownChild(shown(tile))->name; };
+    wait(6);
+    tap("tile4", 2);
+    wait(6);
+    restartGame();
+    EXPECT_EQ(shapeOf("tile0"), "shape4") << "a lost run is not kept";
+
+    tap("tile0");
+    tap("tile1");
+    wait(1);
+    EXPECT_FALSE(pageDone(1));
+    restartGame();
+    EXPECT_EQ(shapeOf("tile0"), "shape1");
+    wait(7);
     EXPECT_TRUE(pageDone(1));
 }
 

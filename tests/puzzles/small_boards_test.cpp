@@ -151,6 +151,17 @@ TEST_P(SmallBoard, WaitsForPrerequisitesUnlessItIgnoresThem) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SmallBoard, ::testing::ValuesIn(boards));
 
+TEST_F(SmallBoards, RingsTurnedRightJustBeforeTheGameClosesCountWhenItOpensAgain) {
+    open({"g7_s1_10_xiaoyouxi",
+          "btns: b/*, start_values: [0, 0, 0, 0], ans_values: [1, 1, 1, 1], dushu: -90",
+          {group("b", buttons("0, 1, 2, 3", 0))},
+          ""});
+    tap("b/0");
+    restartGame();
+    wait(0.5);
+    EXPECT_TRUE(pageDone(1));
+}
+
 TEST_F(SmallBoards, SolvedBreakersComeBackGreenOnly) {
     open(redAndGreen);
     play(redAndGreen.taps);

@@ -175,6 +175,8 @@ void uiManager::deleItem(const std::string& name) {
     fitSlotList();
     expectViewers();
     heidLookItem();
+    // The name of an item that is gone would be left naming nothing.
+    if (ShowText::instance) ShowText::instance->heidText();
 }
 
 void uiManager::selectItem(Object& slot) {

@@ -43,6 +43,8 @@ void showShape(const Object& tile, int shape) {
 
 }  // namespace
 
+class MieBaJiGuan;
+
 /// Runs through the pipes of a `MieBaJiGuan`, turned and stopped by the triggers that it meets.
 class MieBa final : public Component, public TriggerHandler {
 public:
@@ -61,17 +63,7 @@ private:
     void onEnable() override { Init(); }
     void onFixedStep() override { get<Body>()->velocity = speed * sl; }
 
-    void onTriggerEnter(Object& piece) override {
-        const std::optional<Vec2> heading = headingAfter(piece.name, speed);
-        if (!heading) return;
-        if (piece.name == "2") log::info("2");
-        if (isOwnGoal(piece.name)) {
-            piece.child(0).show();
-            find("../..")->call("Check");
-        }
-        speed = *heading;
-        if (speed != Vec2{}) object().setWorldPosition(piece.worldPosition());
-    }
+    void onTriggerEnter(Object& piece) override;
 
     /// "22" for "man2".
     bool isOwnGoal(const std::string& piece) const {
@@ -87,7 +79,7 @@ class MieBaJiGuan final : public baseGuizi {
 public:
     static void describe(Schema<MieBaJiGuan>& schema) {
         schema.ignoresPrerequisites(false);
-        schema.savesBoard("");
+        schema.savesBoard("the tiles of the last swap, until its run is won or lost");
         schema.field("btns", &MieBaJiGuan::btns);
         schema.field("Startindexs", &MieBaJiGuan::Startindexs);
         schema.field("showItem", &MieBaJiGuan::showItem);
@@ -118,8 +110,8 @@ public:
 
     void Init() {
         if (Startindexs.size() < btns.size()) log::error("{}: Startindexs is too short", path());
-        for (int i = 0; i < std::min(btns.size(), Startindexs.size()); ++i)
-            showShape(btns[i], Startindexs[i] - 1);
+        const List<int> shapes = isPending() ? savedRun() : Startindexs;
+        for (int i = 0; i < std::min(btns.size(), shapes.size()); ++i) showShape(btns[i], shapes[i] - 1);
         GOGO();
     }
 
@@ -145,7 +137,13 @@ public:
         showShape(tile, chosenShape);
         heidShow();
         selectBtn = {};
+        saveRun();
         GOGO();
+    }
+
+    /// A runner has stopped short of its own goal, so this run cannot win.
+    void runLost() {
+        if (isPending()) clearPending();
     }
 
     void showSele() {
@@ -170,6 +168,30 @@ private:
     void onEnable() override {
         DInit();
         callLater("Init", 0.1f);
+    }
+
+    // The board is not saved, but a swap's run is, until it is lost or won: a run that was winning when the
+    // game closed or the close-up was left is run again from the same tiles when the board opens next.
+
+    std::string runKey() const {
+        return "run_" + (saveOpenInfoKey.empty() ? object().path() : saveOpenInfoKey);
+    }
+
+    void saveRun() {
+        List<std::string> shapes;
+        for (const Object& tile : btns) shapes.push_back(std::to_string(shapeOf(tile) + 1));
+        SetOtherInfo(runKey(), join(shapes, ","));
+        markPending();
+    }
+
+    List<int> savedRun() const {
+        List<int> shapes;
+        for (const std::string& shape : split(GetOtherInfo(runKey(), ""), ',')) {
+            const std::optional<int> number = parseInt(shape);
+            if (!number) break;
+            shapes.push_back(*number);
+        }
+        return shapes.size() == btns.size() ? shapes : Startindexs;
     }
 
     static void launch(Object& runner, const Object& pattern, Handle<Object>& trail) {
@@ -198,6 +220,23 @@ private:
     Handle<Object> go1, go2, go3;  ///< The trails of this run.
     Handle<Object> d1, d2, d3;     ///< Shown on arrival.
 };
+
+void MieBa::onTriggerEnter(Object& piece) {
+    const std::optional<Vec2> heading = headingAfter(piece.name, speed);
+    if (!heading) return;
+    if (piece.name == "2") log::info("2");
+    const bool home = isOwnGoal(piece.name);
+    if (home) {
+        piece.child(0).show();
+        find("../..")->call("Check");
+    }
+    speed = *heading;
+    if (speed != Vec2{}) {
+        object().setWorldPosition(piece.worldPosition());
+    } else if (const Handle<Object> board = find("../.."); board && !home) {
+        if (const Handle<MieBaJiGuan> pipes = board->get<MieBaJiGuan>()) pipes->runLost();
+    }
+}
 
 SB_COMPONENT(MieBa);
 SB_COMPONENT(MieBaJiGuan);

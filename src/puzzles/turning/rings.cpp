@@ -1,5 +1,4 @@
 #include "core/sound/audio_manager.h"
-#include "core/time/timers.h"
 #include "engine/tween/tween.h"
 #include "puzzles/buttons.h"
 #include "scene_ops/operation.h"
@@ -36,6 +35,7 @@ private:
     void onStart() override {
         bindQuietly(btns, {this, &g7_s1_10_xiaoyouxi::Click});
         for (int i = 0; i < btns.size(); ++i) btns[i]->angle = angleOfRing(i);
+        if (isPending()) onOpen();
     }
 
     void Click(int pressed) {
@@ -44,7 +44,7 @@ private:
         for (int ring = pressed; ring < ringCount; ++ring) roatTr(ring);
         if (start_values != ans_values || !GetCanOp()) return;
         isOver = true;
-        timerManager::addTimer(turnSeconds, {this, &baseGuizi::onOpen});
+        completeAfter(turnSeconds, {this, &baseGuizi::onOpen});
     }
 
     void roatTr(int ring) {
