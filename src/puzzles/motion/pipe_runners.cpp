@@ -225,15 +225,16 @@ void MieBa::onTriggerEnter(Object& piece) {
     const std::optional<Vec2> heading = headingAfter(piece.name, speed);
     if (!heading) return;
     if (piece.name == "2") log::info("2");
+    const Handle<Object> board = find("../..");
     const bool home = isOwnGoal(piece.name);
     if (home) {
         piece.child(0).show();
-        find("../..")->call("Check");
+        board->call("Check");
     }
     speed = *heading;
     if (speed != Vec2{}) {
         object().setWorldPosition(piece.worldPosition());
-    } else if (const Handle<Object> board = find("../.."); board && !home) {
+    } else if (!home && board) {
         if (const Handle<MieBaJiGuan> pipes = board->get<MieBaJiGuan>()) pipes->runLost();
     }
 }
