@@ -455,7 +455,7 @@ TEST_F(TinyGame, TheCheckReportsEveryFaultOfATemplateAndBlamesNoPageForThem) {
         EXPECT_THAT(said, ::testing::Not(::testing::HasSubstr("no operation marks")));
 }
 
-TEST_F(TinyGame, TheCheckFindsALastLineThatWrappingLeavesNearlyEmpty) {
+TEST_F(TinyGame, TheCheckFindsAParagraphsLastLineThatWrappingLeavesNearlyEmpty) {
     write("tips.tsv", "text\tData/GameTip\ttips.json\ntemplate\tPrefabs/public/tipPanel\ttip.yaml\n");
     // Ten ideographs fill a line.
     write("tip.yaml",
@@ -464,9 +464,16 @@ TEST_F(TinyGame, TheCheckFindsALastLineThatWrappingLeavesNearlyEmpty) {
         const char *country, *text;
         bool widowed;
     } tips[] = {
-        {"中国", "一二三四五六七八九十一。", true},      {"日本", "一二三四五六七八九十一二三", false},
-        {"USA", "一二三四五六七八九十 lamp.", true},     {"USA", "一二三四五六七八九十 lamp is lit.", false},
-        {"USA", "一二三四五六七八九十 lantern.", false}, {"USA", "一二三四五六七八九十\\nlamp.", false},
+        {"中国", "一二三四五六七八九十一。", true},
+        {"日本", "一二三四五六七八九十一二三", false},
+        {"USA", "一二三四五六七八九十 lamp.", true},
+        {"USA", "一二三四五六七八九十 lamp is lit.", false},
+        {"USA", "一二三四五六七八九十 lantern.", false},
+        {"USA", "一二三四五六七八九十\\nlamp.", false},
+        // Punctuation is not counted, and a paragraph ends at a written break as well as at the end.
+        {"中国", "一二三四五六七八九十一二。", true},
+        {"日本", "一二三四五六七八九十一。\\n一二三四五。", true},
+        {"日本", "一二三四五六七八九十\\n一二。", false},
     };
     List<std::string> rows;
     for (int i = 0; i < std::ssize(tips); ++i) {

@@ -67,29 +67,41 @@ List<std::string> textsOf(const Json& row, const Table& table) {
     return cells;
 }
 
-/// The last line, when wrapping has left it nearly empty: two characters or fewer in Chinese or Japanese,
-/// or one short word in English. A line break written into the text is meant, and leaves no widow.
+/// A paragraph's last line, when wrapping has left it nearly empty: two characters or fewer in Chinese or
+/// Japanese, not counting punctuation, or one short word in English. A paragraph ends at the end of the text
+/// or at a line break written into it; a line that such a break starts is meant, and is no widow.
 std::optional<std::string> widowOf(const Text& label, bool ideographic) {
     constexpr int shortWord = 4;  // letters
     const std::vector<TextLayout::Line>& lines = label.layout().lines();
-    if (lines.size() < 2) return std::nullopt;
     std::u32string codes;
     if (label.tags) {
         for (const MarkedCharacter& character : parseMarkup(label.text)) codes += character.code;
     } else {
         codes = decodeUtf8(label.text);
     }
-    const TextLayout::Line& last = lines.back();
-    if (last.end > static_cast<int>(codes.size()) || codes[last.first - 1] == U'\n') return std::nullopt;
-    std::u32string line = codes.substr(last.first, last.end - last.first);
-    while (!line.empty() && (line.back() == U' ' || line.back() == U'\n')) line.pop_back();
-    const bool widow = ideographic ? line.size() <= 2
-                                   : line.find(U' ') == line.npos &&
-                                         std::ranges::count_if(line, [](char32_t code) {
-                                             return code < 128 && std::isalnum(static_cast<int>(code));
-                                         }) <= shortWord;
-    if (!widow || line.empty()) return std::nullopt;
-    return encodeUtf8(line);
+    const auto isPunctuation = [](char32_t code) {
+        return (code >= 0x3000 && code <= 0x303f) || (code >= 0xff01 && code <= 0xff0f) ||
+               (code >= 0xff1a && code <= 0xff20) || code == 0x2026 || code == 0x2014 || code == 0x201c ||
+               code == 0x201d || code == 0xff5e || (code < 128 && std::ispunct(static_cast<int>(code)));
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const TextLayout::Line& line = lines[i];
+        if (line.end > static_cast<int>(codes.size()) || line.first < 1 || codes[line.first - 1] == U'\n')
+            continue;
+        std::u32string text = codes.substr(line.first, line.end - line.first);
+        const bool endsParagraph = i + 1 == lines.size() || text.ends_with(U'\n') ||
+                                   (line.end < static_cast<int>(codes.size()) && codes[line.end] == U'\n');
+        while (!text.empty() && (text.back() == U' ' || text.back() == U'\n')) text.pop_back();
+        if (!endsParagraph || text.empty()) continue;
+        const bool widow = ideographic ? std::ranges::count_if(
+                                             text, [&](char32_t code) { return !isPunctuation(code); }) <= 2
+                                       : text.find(U' ') == text.npos &&
+                                             std::ranges::count_if(text, [](char32_t code) {
+                                                 return code < 128 && std::isalnum(static_cast<int>(code));
+                                             }) <= shortWord;
+        if (widow) return encodeUtf8(text);
+    }
+    return std::nullopt;
 }
 
 /// A row's id as the check names it: a hint's with its level.
@@ -121,7 +133,7 @@ void tryOnLabel(Text& label, const Json& row, const Table& table, const Content&
         label.text = text;
         findings.ask(label, where);
         if (const auto widow = widowOf(label, country == "中国" || country == "日本")) {
-            findings.add(where, fmt::format("\"{}\" leaves \"{}\" alone on its last line in {}", text, *widow,
+            findings.add(where, fmt::format("\"{}\" leaves \"{}\" alone on a line in {}", text, *widow,
                                             label.object().path()));
         }
     }
