@@ -189,21 +189,25 @@ children:
 }
 
 TEST_F(TinyGame, AfterAKillAMarkedPageDoesNoStepAgain) {
-    // The catch marks the page and is saved as gone; a kill in the wait after it must not bring its tap back,
-    // though that says "again".
+    // The lever marks the page and is saved as gone; a kill in the wait after it must bring back neither its
+    // tap, though that says "again", nor the catch's, whose goal the gone lever can never show again.
     write("levels/01/s1_guizi2.yaml", R"(
 use: ui/closeup
 children:
-  - name: catch
-    open_guizi: {saveOpenInfoKey: catch, DefaultValue: true, 完成后是否隐藏自己: true, OverChangeHelpPage: 2}
-    children: [{name: click, size: 80, color: "#4488aa"}]
+  - name: lever
+    open_guizi: {saveOpenInfoKey: lever, DefaultValue: true, 完成后是否隐藏自己: true, OverChangeHelpPage: 2}
+    children: [{name: click, size: 80, color: "#44aa88", active: false}]
+  - {name: catch, at: [-200, 0], size: 80, color: "#4488aa", Button: {onClick: {show: ../lever/click}}}
   - {name: voice, active: false})");
     const std::string page = "2: {where: s1_guizi2, do: [tap catch, tap lever]}";
-    const std::string tapped = "2: {where: s1_guizi2, do: [again tap catch, wait 3]}";
-    for (int seed = 1; seed <= 3; ++seed) {
-        EXPECT_THAT(runWith(walkthrough, page, tapped, fmt::format("--level 1 --kill {}", seed)),
-                    PassesSaying("4/24 pages"))
-            << "seed " << seed;
+    for (const char* steps :
+         {"tap catch, again tap lever, wait 3", "tap catch until shown lever/click, tap lever, wait 3"}) {
+        for (int seed = 1; seed <= 3; ++seed) {
+            EXPECT_THAT(runWith(walkthrough, page, fmt::format("2: {{where: s1_guizi2, do: [{}]}}", steps),
+                                fmt::format("--level 1 --kill {}", seed)),
+                        PassesSaying("4/24 pages"))
+                << steps << ", seed " << seed;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // The real game, started on files that are well formed but hold nonsense.
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
+#include "core/game/game_manager.h"
 #include "core/panels/panel_manager.h"
 #include "core/save/save_store.h"
 #include "engine/base/random.h"
@@ -19,12 +22,19 @@
 namespace sb {
 namespace {
 
-/// Lines of "KIND key=value". The kinds: int, float and text preferences, record, and item of level 1.
-Files filesHolding(std::string_view input) {
+/// The files, and the level that the game enters on them.
+struct SavedGame {
     Files files;
-    Storage storage(std::make_unique<MemoryDisk>(files));
+    int level = 1;
+};
+
+/// Lines of "KIND key=value". The kinds: int, float and text preferences, record, and item of the level that
+/// the preference curLevel names.
+SavedGame savedGameIn(std::string_view input) {
+    SavedGame saved;
+    Storage storage(std::make_unique<MemoryDisk>(saved.files));
     SaveFile& main = savePackage().file(SavePackage::defaultFile, deviceIdentifier());
-    SaveFile& inventory = savePackage().file("infos_inventory_1.es3", deviceIdentifier());
+    List<std::pair<std::string, int>> items;
     for (const std::string& line : split(input, '\n')) {
         const std::size_t blank = line.find(' ');
         const std::size_t equals = line.find('=', blank);
@@ -36,10 +46,14 @@ Files filesHolding(std::string_view input) {
         if (kind == "float") prefs().setFloat(key, std::strtof(value.c_str(), nullptr));
         if (kind == "text") prefs().setString(key, value);
         if (kind == "record") main.setMapEntry(SQLiteTT::SQL_TABLE_NAME, key, key + "|" + value);
-        if (kind == "item") inventory.setInt(key, parseInt(value).value_or(0));
+        if (kind == "item") items.emplace_back(key, parseInt(value).value_or(0));
     }
+    saved.level = std::clamp(prefs().getInt("curLevel", 1), 1, GameManager::Max_level);
+    SaveFile& inventory = savePackage().file(
+        fmt::format("{}_{}.es3", SQLiteTT::SQL_TABLE_NAME_INVENTORY, saved.level), deviceIdentifier());
+    for (const auto& [item, uses] : items) inventory.setInt(item, uses);
     storage.commit();
-    return files;
+    return saved;
 }
 
 void tapAbout(GameRun& game, Dice& chance, int taps) {
@@ -60,10 +74,11 @@ const std::string& oneOf(const List<std::string>& names, Dice& chance) {
 }
 
 /// A close-up reads its records only when it opens.
-void standInCloseUp(Dice& chance) {
+void standInCloseUp(int level, Dice& chance) {
     const int view = chance.range(1, 4);
-    prefs().setInt("curScene_1", view);
-    prefs().setString("curSceneTX_1", fmt::format("s{}_guizi{}", view, chance.range(1, 6)));
+    prefs().setInt(fmt::format("curScene_{}", level), view);
+    prefs().setString(fmt::format("curSceneTX_{}", level),
+                      fmt::format("s{}_guizi{}", view, chance.range(1, 6)));
 }
 
 void savedGame(std::string_view input) {
@@ -72,7 +87,8 @@ void savedGame(std::string_view input) {
         "ui/achievements/named", "ui/achievements/numbered", "ui/collectibles/gallery", "ui/endings/gallery",
         "ui/endings/credits",    "ui/settings/volume",       "ui/hints/viewer"};
     Dice chance(std::hash<std::string_view>()(input));
-    GameRun game(filesHolding(input));
+    SavedGame saved = savedGameIn(input);
+    GameRun game(std::move(saved.files));
     // A save may name an item, a tune or a line that the game does not have, and the game rightly says so.
     game.intolerable = log::Level::Exception;
     game.showTitle();
@@ -83,8 +99,8 @@ void savedGame(std::string_view input) {
         tapAbout(game, chance, 2);
     }
 
-    if (chance.range(0, 2)) standInCloseUp(chance);
-    game.enterLevel(1);
+    if (chance.range(0, 2)) standInCloseUp(saved.level, chance);
+    game.enterLevel(saved.level);
     require(static_cast<bool>(PanelManager::GetInstance().frontPanel()), "the level shows a view");
     game.glanceAt(oneOf(panels, chance));
     tapAbout(game, chance, 6);

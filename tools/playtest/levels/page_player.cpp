@@ -143,7 +143,10 @@ void PagePlayer::playStep(const Page& page, int index, Attempt& attempt) {
 /// Whatever came before a kill, the board shows or the game has saved how far these steps have come.
 void PagePlayer::playUntil(const Page& page, int first, int last, Attempt& attempt) {
     const Step& goal = *page.steps[last].until;
-    for (int round = 0; !holds(goal, round > 0); ++round) {
+    // Once the page is marked, a goal that comes before the kill's place may be long past: an item that was
+    // picked up and then used, or a board that a run brought back after the kill has won and put away.
+    const auto past = [&] { return last < attempt.stepsDone && isPageMarked(page.number); };
+    for (int round = 0; !holds(goal, round > 0) && !past(); ++round) {
         if (round == roundsUntil) {
             fail("{}: {}: it is not so after the steps were played {} times", goal.place, goal.text,
                  roundsUntil);
