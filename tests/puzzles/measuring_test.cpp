@@ -150,8 +150,8 @@ TEST_F(Measuring, TheReceiverTakesTwoDosesAndNoMore) {
     SQLManager::SetOtherInfo("shui_9ml", "7", 1, 1);
     SQLManager::SetOtherInfo("shui_14ml", "8", 1, 1);
     Object& panel = openCloseUp(fmt::format(
-        "[{{name: refused, active: false}}, {{name: plate, size: 99, Hotspot: {{}}, daoshui7ml: {{ClickBtn: ., "
-        "useItems: [{}, {}, {}], OverChangeHelpPage: 1, noNothingToPutOBJ: ../refused}}}}]",
+        "[{{name: refused, active: false}}, {{name: plate, size: 99, Hotspot: {{}}, daoshui7ml: "
+        "{{ClickBtn: ., useItems: [{}, {}, {}], OverChangeHelpPage: 1, noNothingToPutOBJ: ../refused}}}}]",
         small, large, full));
     const Handle<Object> refused = panel.find("root/refused");
     // Each glass in turn: refused and answered unless it holds exactly 7.

@@ -48,22 +48,24 @@ TEST_P(GlassPouring, MovesWhatFitsIntoTheSmallGlass) {
     EXPECT_EQ(completions, pour.completions);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GlassPouring,
-    testing::Values(
-        Pour{"Less", "g6_5ml_量杯_中", "g6_9ml量杯_中", "1", "3", "g6_5ml_量杯_中,g6_9ml量杯_空", "4", "3",
-             1, false},
-        Pour{"Exact", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "3", "g6_5ml_量杯_满,g6_9ml量杯_空", "2", "3",
-             1, false},
-        Pour{"More", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "6", "g6_9ml量杯_中,g6_5ml_量杯_满", "2", "3",
-             1, false},
-        Pour{"Full", "g6_5ml_量杯_满", "g6_9ml量杯_满", "", "", "g6_5ml_量杯_满,g6_9ml量杯_满", "", "", 0, true},
-        Pour{"FromEmpty", "g6_5ml_量杯_中", "g6_9ml量杯_空", "2", "", "g6_5ml_量杯_中,g6_9ml量杯_空", "2", "", 0,
-             true},
-        Pour{"Damaged", "g6_5ml_量杯", "g6_9ml量杯_中", "", "99", "g6_5ml_量杯,g6_9ml量杯_中", "", "99", 0, true},
-        Pour{"Itself", "g6_5ml_量杯_中", "g6_5ml_量杯_中", "2", "", "g6_5ml_量杯_中", "2", "", 0, false},
-        Pour{"NoGlass", "rope", "g6_9ml量杯_满", "", "", "rope,g6_9ml量杯_满", "", "", 0, false}),
-    rowName);
+INSTANTIATE_TEST_SUITE_P(, GlassPouring,
+                         testing::Values(Pour{"Less", "g6_5ml_量杯_中", "g6_9ml量杯_中", "1", "3",
+                                              "g6_5ml_量杯_中,g6_9ml量杯_空", "4", "3", 1, false},
+                                         Pour{"Exact", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "3",
+                                              "g6_5ml_量杯_满,g6_9ml量杯_空", "2", "3", 1, false},
+                                         Pour{"More", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "6",
+                                              "g6_9ml量杯_中,g6_5ml_量杯_满", "2", "3", 1, false},
+                                         Pour{"Full", "g6_5ml_量杯_满", "g6_9ml量杯_满", "", "",
+                                              "g6_5ml_量杯_满,g6_9ml量杯_满", "", "", 0, true},
+                                         Pour{"FromEmpty", "g6_5ml_量杯_中", "g6_9ml量杯_空", "2", "",
+                                              "g6_5ml_量杯_中,g6_9ml量杯_空", "2", "", 0, true},
+                                         Pour{"Damaged", "g6_5ml_量杯", "g6_9ml量杯_中", "", "99",
+                                              "g6_5ml_量杯,g6_9ml量杯_中", "", "99", 0, true},
+                                         Pour{"Itself", "g6_5ml_量杯_中", "g6_5ml_量杯_中", "2", "",
+                                              "g6_5ml_量杯_中", "2", "", 0, false},
+                                         Pour{"NoGlass", "rope", "g6_9ml量杯_满", "", "",
+                                              "rope,g6_9ml量杯_满", "", "", 0, false}),
+                         rowName);
 
 TEST_F(Machines, AMarkedGlassShowsWhatItHoldsAfterEachPour) {
     Object& op = openPut("putItem_op_daoshui", "g6_9ml量杯_中", "shui_maxLevel: 5",

@@ -68,7 +68,8 @@ private:
     Handle<Object> ClickBtn;
     List<std::string> useItems;
     List<Handle<Object>> doses;  ///< A picture of each dose that it has taken; may be left out.
-    Handle<Object> noNothingToPutOBJ;  ///< Shown for a tap that it refuses, with or without a glass; may be left out.
+    /// Shown for a tap that it refuses, with or without a glass; may be left out.
+    Handle<Object> noNothingToPutOBJ;
     int dd = firstStep;
 };
 
