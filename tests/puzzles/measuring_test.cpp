@@ -149,13 +149,17 @@ TEST_F(Measuring, TheReceiverTakesTwoDosesAndNoMore) {
     SQLManager::SetOtherInfo("shuiStep", "22", 1, 1);
     SQLManager::SetOtherInfo("shui_9ml", "7", 1, 1);
     SQLManager::SetOtherInfo("shui_14ml", "8", 1, 1);
-    openCloseUp(
-        fmt::format("- {{name: plate, size: 99, Hotspot: {{}}, daoshui7ml: {{ClickBtn: ., "
-                    "useItems: [{}, {}, {}], OverChangeHelpPage: 1}}}}",
-                    small, large, full));
-    for (const std::string& glass : {full, large, small}) {
+    Object& panel = openCloseUp(fmt::format(
+        "[{{name: refused, active: false}}, {{name: plate, size: 99, Hotspot: {{}}, daoshui7ml: "
+        "{{ClickBtn: ., useItems: [{}, {}, {}], OverChangeHelpPage: 1, noNothingToPutOBJ: ../refused}}}}]",
+        small, large, full));
+    const Handle<Object> refused = panel.find("root/refused");
+    // Each glass in turn: refused and answered unless it holds exactly 7.
+    for (const auto& [glass, taken] : {std::pair{full, false}, {large, false}, {small, true}}) {
+        refused->hide();
         give(glass);
         use(glass, "plate");
+        EXPECT_EQ(refused->active(), !taken) << glass;
     }
     EXPECT_EQ(inventory(), (Items{full, large}));
     EXPECT_FALSE(pageDone(1));

@@ -23,13 +23,14 @@ struct Pour {
     const char *viewed, *poured, *inSmall, *inMiddle;
     const char *barAfter, *inSmallAfter, *inMiddleAfter;
     int completions;
+    bool answered;  ///< Whether the refusal is shown.
 };
 
 class GlassPouring : public Machines, public testing::WithParamInterface<Pour> {};
 
 TEST_P(GlassPouring, MovesWhatFitsIntoTheSmallGlass) {
     const Pour& pour = GetParam();
-    Object& op = openPut("putItem_op_daoshui", pour.poured, "shui_maxLevel: 5",
+    Object& op = openPut("putItem_op_daoshui", pour.poured, "shui_maxLevel: 5, cantOPOBJ: ../x",
                          "{name: value, children: [" + pictures("0,1,2") + "]}");
     save("shui_5ml", pour.inSmall);
     save("shui_9ml", pour.inMiddle);
@@ -39,6 +40,7 @@ TEST_P(GlassPouring, MovesWhatFitsIntoTheSmallGlass) {
     select(pour.viewed);
     op.show();
     put(pour.poured);
+    EXPECT_EQ(isShown("x"), pour.answered);
     restartGame();
     EXPECT_EQ(bar(), pour.barAfter);
     EXPECT_EQ(saved("shui_5ml"), pour.inSmallAfter);
@@ -46,20 +48,24 @@ TEST_P(GlassPouring, MovesWhatFitsIntoTheSmallGlass) {
     EXPECT_EQ(completions, pour.completions);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GlassPouring,
-    testing::Values(
-        Pour{"Less", "g6_5ml_量杯_中", "g6_9ml量杯_中", "1", "3", "g6_5ml_量杯_中,g6_9ml量杯_空", "4", "3",
-             1},
-        Pour{"Exact", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "3", "g6_5ml_量杯_满,g6_9ml量杯_空", "2", "3",
-             1},
-        Pour{"More", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "6", "g6_9ml量杯_中,g6_5ml_量杯_满", "2", "3",
-             1},
-        Pour{"Full", "g6_5ml_量杯_满", "g6_9ml量杯_满", "", "", "g6_5ml_量杯_满,g6_9ml量杯_满", "", "", 0},
-        Pour{"Damaged", "g6_5ml_量杯", "g6_9ml量杯_中", "", "99", "g6_5ml_量杯,g6_9ml量杯_中", "", "99", 0},
-        Pour{"Itself", "g6_5ml_量杯_中", "g6_5ml_量杯_中", "2", "", "g6_5ml_量杯_中", "2", "", 0},
-        Pour{"NoGlass", "rope", "g6_9ml量杯_满", "", "", "rope,g6_9ml量杯_满", "", "", 0}),
-    rowName);
+INSTANTIATE_TEST_SUITE_P(, GlassPouring,
+                         testing::Values(Pour{"Less", "g6_5ml_量杯_中", "g6_9ml量杯_中", "1", "3",
+                                              "g6_5ml_量杯_中,g6_9ml量杯_空", "4", "3", 1, false},
+                                         Pour{"Exact", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "3",
+                                              "g6_5ml_量杯_满,g6_9ml量杯_空", "2", "3", 1, false},
+                                         Pour{"More", "g6_5ml_量杯_中", "g6_9ml量杯_中", "2", "6",
+                                              "g6_9ml量杯_中,g6_5ml_量杯_满", "2", "3", 1, false},
+                                         Pour{"Full", "g6_5ml_量杯_满", "g6_9ml量杯_满", "", "",
+                                              "g6_5ml_量杯_满,g6_9ml量杯_满", "", "", 0, true},
+                                         Pour{"FromEmpty", "g6_5ml_量杯_中", "g6_9ml量杯_空", "2", "",
+                                              "g6_5ml_量杯_中,g6_9ml量杯_空", "2", "", 0, true},
+                                         Pour{"Damaged", "g6_5ml_量杯", "g6_9ml量杯_中", "", "99",
+                                              "g6_5ml_量杯,g6_9ml量杯_中", "", "99", 0, true},
+                                         Pour{"Itself", "g6_5ml_量杯_中", "g6_5ml_量杯_中", "2", "",
+                                              "g6_5ml_量杯_中", "2", "", 0, false},
+                                         Pour{"NoGlass", "rope", "g6_9ml量杯_满", "", "",
+                                              "rope,g6_9ml量杯_满", "", "", 0, false}),
+                         rowName);
 
 TEST_F(Machines, AMarkedGlassShowsWhatItHoldsAfterEachPour) {
     Object& op = openPut("putItem_op_daoshui", "g6_9ml量杯_中", "shui_maxLevel: 5",

@@ -23,6 +23,7 @@ public:
         schema.field("ClickBtn", &daoshui7ml::ClickBtn);
         schema.field("useItems", &daoshui7ml::useItems);
         schema.field("doses", &daoshui7ml::doses);
+        schema.field("noNothingToPutOBJ", &daoshui7ml::noNothingToPutOBJ);
         schema.method("Click", &daoshui7ml::Click);
         schema.method("getCurWolt", &daoshui7ml::getCurWolt);
     }
@@ -34,7 +35,11 @@ public:
 
     void Click() {
         const std::string item = selectedItem();
-        if (dd >= lastStep || !useItems.contains(item) || getCurWolt(item) != dose) return;
+        if (dd >= lastStep) return;
+        if (!useItems.contains(item) || getCurWolt(item) != dose) {
+            if (noNothingToPutOBJ) noNothingToPutOBJ->show();
+            return;
+        }
         gameSceneManager::instance->useItem(item);
         SetOtherInfo(stepKey, std::to_string(++dd));
         showDoses();
@@ -63,6 +68,8 @@ private:
     Handle<Object> ClickBtn;
     List<std::string> useItems;
     List<Handle<Object>> doses;  ///< A picture of each dose that it has taken; may be left out.
+    /// Shown for a tap that it refuses, with or without a glass; may be left out.
+    Handle<Object> noNothingToPutOBJ;
     int dd = firstStep;
 };
 

@@ -78,7 +78,10 @@ private:
         if (!viewed || !pouring || viewed->capacity == pouring->capacity) return false;
         // Something else may have taken the glass since it was viewed; a pour would bring it back.
         if (SQLManager::GetItemCount(selfName) <= 0) return false;
-        return amountIn(*viewed) < shui_maxLevel && amountIn(*pouring) > 0;
+        const bool pours = amountIn(*viewed) < shui_maxLevel && amountIn(*pouring) > 0;
+        // A pour into a full glass, or from an empty one, is answered rather than ignored.
+        if (!pours && cantOPOBJ) cantOPOBJ->show();
+        return pours;
     }
 
     void put(const std::string& item) override {
