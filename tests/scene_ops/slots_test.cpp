@@ -9,11 +9,11 @@ protected:
     Object& openSlots(const std::string& type, int count, const std::string& fields,
                       const std::string& items = "a, b", const std::string& more = "") {
         return openOperation(type, "saveCanGetPutOpIndex: row, " + fields,
-                      fmt::format(R"(
+                             fmt::format(R"(
             {{name: itemRoot, children: [{{name: $i, repeat: {{count: {0}}}, active: false, children: [{1}]}}]}},
             {{name: btn, children: [{{name: $i, repeat: {{count: {0}, step: [90, 0]}}, at: [-360, 0], size: 80,
                                      Hotspot: {{}}}}]}}, {2})",
-                                  count, pictures(items), more));
+                                         count, pictures(items), more));
     }
 
     void press(int slot) {

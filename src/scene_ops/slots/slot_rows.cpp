@@ -94,7 +94,7 @@ private:
     }
 
     List<Handle<Object>> showItems;
-    Handle<Object> noNothingToPutOBJ;  ///< Shown for a tap on an empty slot with no item, or one that does not fit it.
+    Handle<Object> noNothingToPutOBJ;  ///< Shown for a tap on an empty slot that brings nothing fitting.
 };
 SB_COMPONENT(putItem_op_canGet_muzhuzi);
 
