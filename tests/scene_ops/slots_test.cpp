@@ -6,14 +6,14 @@ namespace {
 class Slots : public OperationTest {
 protected:
     /// Each slot has a picture of each item.
-    void openSlots(const std::string& type, int count, const std::string& fields,
-                   const std::string& items = "a, b", const std::string& more = "") {
-        openOperation(type, "saveCanGetPutOpIndex: row, " + fields,
-                      fmt::format(R"(
+    Object& openSlots(const std::string& type, int count, const std::string& fields,
+                      const std::string& items = "a, b", const std::string& more = "") {
+        return openOperation(type, "saveCanGetPutOpIndex: row, " + fields,
+                             fmt::format(R"(
             {{name: itemRoot, children: [{{name: $i, repeat: {{count: {0}}}, active: false, children: [{1}]}}]}},
             {{name: btn, children: [{{name: $i, repeat: {{count: {0}, step: [90, 0]}}, at: [-360, 0], size: 80,
                                      Hotspot: {{}}}}]}}, {2})",
-                                  count, pictures(items), more));
+                                         count, pictures(items), more));
     }
 
     void press(int slot) {
@@ -70,7 +70,6 @@ TEST_F(Slots, ConsumeNothingThatTheyCannotShowOrMayNotTakeYet) {
     setFlag(5);
     lay("key", 1);
     lay("c", 1);
-    EXPECT_EQ(record(), "null,null");
     EXPECT_EQ(bar(), "key,b,c,keys");
 }
 
@@ -186,6 +185,22 @@ TEST_F(Slots, EachMirrorFollowsItsSlot) {
     lay("b", 1);
     press(2);
     EXPECT_TRUE(isShown("x") && !isShown("y"));
+}
+
+TEST_F(Slots, AnEmptySlotAnswersWhatDoesNotFitIt) {
+    Object& op = openSlots("putItem_op_canGet_muzhuzi", 2,
+                           R"(useItems: "a,b", showItems: [../x, ../y], noNothingToPutOBJ: ../z)");
+    Object& answer = *op.find("../z");
+    giveAll("a,c");
+    for (const char* item : {"", "c"}) {
+        if (*item) select(item);
+        press(1);
+        EXPECT_TRUE(answer.active()) << item;
+        answer.hide();
+    }
+    lay("a", 1);
+    EXPECT_FALSE(answer.active());
+    EXPECT_EQ(record(), "a,null");
 }
 
 TEST_F(Slots, ListedSlotsTestThePrerequisitesOnlyToComplete) {

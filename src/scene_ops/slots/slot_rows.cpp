@@ -3,6 +3,7 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
 #include "engine/base/strings.h"
+#include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
 #include "scene_ops/slots/slot_operation.h"
 
@@ -61,6 +62,7 @@ class putItem_op_canGet_muzhuzi final : public SlotOperation {
 public:
     static void describe(Schema<putItem_op_canGet_muzhuzi>& schema) {
         schema.field("showItems", &putItem_op_canGet_muzhuzi::showItems);
+        schema.field("noNothingToPutOBJ", &putItem_op_canGet_muzhuzi::noNothingToPutOBJ);
     }
 
     void check(ContentReport& report) const override {
@@ -76,6 +78,14 @@ private:
         }
     }
 
+    /// An empty slot answers a tap that brings nothing that fits it.
+    void lay(Object& slot) override {
+        const std::string item = selectedItem();
+        const bool fits = !item.empty() && accepts(item) && childNamed(slot, item);
+        if (!fits && noNothingToPutOBJ) noNothingToPutOBJ->show();
+        SlotOperation::lay(slot);
+    }
+
     void setFilled(Object& slot, bool filled) override {
         slot.setActive(filled);
         const int index = slot.siblingIndex();
@@ -84,6 +94,7 @@ private:
     }
 
     List<Handle<Object>> showItems;
+    Handle<Object> noNothingToPutOBJ;  ///< Shown for a tap on an empty slot that brings nothing fitting.
 };
 SB_COMPONENT(putItem_op_canGet_muzhuzi);
 
