@@ -15,11 +15,11 @@ class Text;
 enum class itemRootState { 最右, 右下角 };
 List<std::string> enumNames(itemRootState);
 
-/// The level's own icon for an item, else the shared one, else the default. In each place, the icon of the item's
-/// look comes first: `<item>-<look>`.
+/// The level's own icon for an item, else the shared one, else the default. In each place, the icon of the
+/// item's look comes first: `<item>-<look>`.
 SpriteRef itemIcon(const std::string& item);
-/// Saves what an item looks like now in this level, such as what a measure holds, and shows it in the bar. An empty
-/// look is the plain icon.
+/// Saves what an item looks like now in this level, such as what a measure holds, and shows it in the bar. An
+/// empty look is the plain icon.
 void setItemLook(const std::string& item, const std::string& look);
 
 /// The overlay of a level: the inventory bar, the buttons around it and the item viewers that they open.

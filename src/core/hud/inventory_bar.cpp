@@ -36,7 +36,8 @@ SpriteRef itemIcon(const std::string& item) {
     const std::string look = SQLManager::GetOtherInfo(lookKey(item), "", GameManager::cur_level, levelWide);
     for (const std::string& folder :
          {std::string("wpl/"), fmt::format("item{}/", GameManager::cur_level), {"item1/"}}) {
-        if (SpriteRef icon = look.empty() ? nullptr : resources().sprite(folder + item + "-" + look)) return icon;
+        if (SpriteRef icon = look.empty() ? nullptr : resources().sprite(folder + item + "-" + look))
+            return icon;
         if (SpriteRef icon = resources().sprite(folder + item)) return icon;
     }
     log::warning("没有找到资源,已经加载默认图标，请检查！！！{}", item);
