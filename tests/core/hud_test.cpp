@@ -244,24 +244,6 @@ TEST_F(Hud, AnIconIsTheSharedOneThenTheLevelsThenTheFirstLevelsThenTheDefault) {
     }
 }
 
-TEST_F(Hud, AnItemsLookPicksItsIconInTheBarAndOutlastsARestart) {
-    const auto addIcons = [] {
-        for (const char* icon : {"wpl/jug", "wpl/jug-full"}) resources().addSprite(icon, {10, 10});
-    };
-    addIcons();
-    give("jug");
-    const auto icon = [&] { return slotList().child(0).find("daoju")->get<Image>()->sprite->name(); };
-    setItemLook("jug", "full");
-    EXPECT_EQ(icon(), "jug-full");
-    restartGame();
-    addIcons();
-    EXPECT_EQ(itemIcon("jug")->name(), "jug-full");
-    for (const char* look : {"half", ""}) {
-        setItemLook("jug", look);
-        EXPECT_EQ(icon(), "jug") << "a look without an icon of its own: " << look;
-    }
-}
-
 TEST_F(Hud, OneViewerIsOpenAtATime) {
     addCloseUp("Event_g5_shu", "{}");
     for (const char* item : {"g5_book", "g8_book", "a"}) give(item);

@@ -1,5 +1,3 @@
-#include "core/hud/hud.h"
-#include "engine/resources/resources.h"
 #include "scene_ops/operation_test.h"
 
 namespace sb {
@@ -105,29 +103,6 @@ TEST_F(Machines, AFillCompletesWithoutAFlyInAndLeavesAFullMeasureAlone) {
     EXPECT_TRUE(isShown("y"));
     EXPECT_FALSE(isShown("x"));
     EXPECT_EQ(completions, 1);
-}
-
-TEST_F(Machines, TheBarShowsEachMeasureAsFullAsItIs) {
-    for (const char* icon : {"g2_s1_lianbei1", "g2_s1_lianbei1-5", "g2_s1_lianbei2-5"}) {
-        resources().addSprite(fmt::format("wpl/{}", icon), {10, 10});
-    }
-    openOperation("g2_s1_guizi4_lb",
-                  "lianbeis: [s, l], shuiWeis: [v5, v9], putClick: put, GetClick: get, item1: s, item2: l",
-                  "{name: s, size: 10}, {name: l, size: 10}, {name: put, size: 100, Hotspot: {}}, "
-                  "{name: get, size: 10, Hotspot: {}}, {name: v5, children: [" +
-                      pictures("1,2,3,4,5") + "]}, {name: v9, children: [" + pictures("1,2,3,4,5,6,7,8,9") +
-                      "]}");
-    giveAll("g2_s1_lianbei1,g2_s1_lianbei2");
-    save("g2_s1_lianbei1", "5");
-    restartGame();
-    EXPECT_EQ(itemIcon("g2_s1_lianbei1")->name(), "g2_s1_lianbei1-5")
-        << "what a measure held before the bar showed it";
-    use("g2_s1_lianbei2", "op/put");
-    wait(1);
-    use("g2_s1_lianbei1", "op/put");
-    wait(2);
-    EXPECT_EQ(itemIcon("g2_s1_lianbei1")->name(), "g2_s1_lianbei1");
-    EXPECT_EQ(itemIcon("g2_s1_lianbei2")->name(), "g2_s1_lianbei2-5");
 }
 
 TEST_F(Machines, AnEmptyingThatIsCutOffOpensItsObjectAtTheNextStart) {

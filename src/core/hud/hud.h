@@ -15,12 +15,8 @@ class Text;
 enum class itemRootState { 最右, 右下角 };
 List<std::string> enumNames(itemRootState);
 
-/// The level's own icon for an item, else the shared one, else the default. In each place, the icon of the
-/// item's look comes first: `<item>-<look>`.
+/// The level's own icon for an item, else the shared one, else the default.
 SpriteRef itemIcon(const std::string& item);
-/// Saves what an item looks like now in this level, such as what a measure holds, and shows it in the bar. An
-/// empty look is the plain icon.
-void setItemLook(const std::string& item, const std::string& look);
 
 /// The overlay of a level: the inventory bar, the buttons around it and the item viewers that they open.
 class uiManager final : public Component {
@@ -48,8 +44,6 @@ public:
     /// Consumes one use; the slot goes with the last.
     void deleItem(const std::string& name);
     void selectItem(Object& slot);
-    /// Gives the item's slot, if it has one, the icon that it has now.
-    void refreshIcon(const std::string& name);
     void clearSeleObj();
     /// Slides the bar in when it is away, and away when it is in.
     void showInventory();

@@ -21,32 +21,18 @@ namespace {
 constexpr int builtInSlots = 6;
 constexpr float slotHeight = 78;
 constexpr const char* emptySlot = "item";
-/// The scene of a record that belongs to the whole level.
-constexpr int levelWide = 0;
-
-std::string lookKey(const std::string& item) {
-    return "look_" + item;
-}
 
 }  // namespace
 
 SB_COMPONENT(ShowText);
 
 SpriteRef itemIcon(const std::string& item) {
-    const std::string look = SQLManager::GetOtherInfo(lookKey(item), "", GameManager::cur_level, levelWide);
     for (const std::string& folder :
          {std::string("wpl/"), fmt::format("item{}/", GameManager::cur_level), {"item1/"}}) {
-        if (SpriteRef icon = look.empty() ? nullptr : resources().sprite(folder + item + "-" + look))
-            return icon;
         if (SpriteRef icon = resources().sprite(folder + item)) return icon;
     }
     log::warning("没有找到资源,已经加载默认图标，请检查！！！{}", item);
     return resources().sprite("default");
-}
-
-void setItemLook(const std::string& item, const std::string& look) {
-    SQLManager::SetOtherInfo(lookKey(item), look, GameManager::cur_level, levelWide);
-    if (uiManager::instance) uiManager::instance->refreshIcon(item);
 }
 
 void uiManager::GetItem(Handle<Object> from, const std::string& name, int uses) {
@@ -201,13 +187,6 @@ void uiManager::selectItem(Object& slot) {
     gameSceneManager::instance->onSelectItem(holdsItem ? &slot : nullptr);
     lookBtn->setActive(holdsItem);
     if (holdsItem && ShowText::instance) ShowText::instance->showText(slot.name);
-}
-
-void uiManager::refreshIcon(const std::string& name) {
-    const int index = itemListName.indexOf(name);
-    if (index >= 0 && index < itemRoot->childCount()) {
-        itemRoot->child(index).find("daoju")->get<Image>()->sprite = itemIcon(name);
-    }
 }
 
 void uiManager::clearSeleObj() {

@@ -1,10 +1,9 @@
 // Two measures of 5 and 9 that are filled, emptied and poured into each other. They keep their item names
-// whatever they hold; each amount is a saved text under that name, and the bar shows it as the item's look.
+// whatever they hold; each amount is a saved text under that name.
 
 #include <algorithm>
 
 #include "core/events/click_binding.h"
-#include "core/hud/hud.h"
 #include "core/level/level_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/time/timers.h"
@@ -26,10 +25,6 @@ constexpr struct {
 
 int measureOf(const std::string& item) {
     return item == measures[0].item ? 0 : 1;
-}
-
-void showAmount(int measure, int amount) {
-    setItemLook(measures[measure].item, amount > 0 ? std::to_string(amount) : "");
 }
 
 }  // namespace
@@ -58,9 +53,7 @@ private:
         return GetOtherInfo(measures[measureOf(item)].item, "0") != target(measureOf(item));
     }
     void onPut(const std::string& item) override {
-        const int measure = measureOf(item);
-        SetOtherInfo(measures[measure].item, target(measure));
-        showAmount(measure, fills ? measures[measure].capacity : 0);
+        SetOtherInfo(measures[measureOf(item)].item, target(measureOf(item)));
     }
     void complete(const std::string& item) override {
         setFirst(完成后要打开的物体列表, measureOf(item) == 0 ? GetItem1 : GetItem2);
@@ -142,7 +135,6 @@ private:
         if (pushWaterClick) NewEventInterface::AddOnEvent(pushWaterClick, {this, [] {}});
         opIndex = List<std::string>{"0", "1"}.indexOf(GetOtherInfo(standingKey, "-1"));
         log::info("{}", opIndex);
-        for (int i = 0; i < 2; ++i) showAmount(i, amount(i));
         updataShuiWei();
     }
 
@@ -182,8 +174,6 @@ private:
         timerManager::addTimer(1, {this, &g2_s1_guizi4_lb::updataShuiWei});
         SetOtherInfo(measures[opIndex].item, std::to_string(kept));
         SetOtherInfo(measures[other].item, std::to_string(total - kept));
-        showAmount(opIndex, kept);
-        showAmount(other, total - kept);
     }
 
     void takeBack() {
