@@ -105,7 +105,10 @@ Handle<Object> SlotOperation::acceptedPicture(const Object& slot) {
     const std::string item = selectedItem();
     const bool named = !item.empty() && accepts(item);
     const Handle<Object> picture = named ? childNamed(slot, item) : Handle<Object>();
-    if (!picture) clickEvent();
+    if (!picture) {
+        clickEvent();
+        refused();
+    }
     return picture;
 }
 

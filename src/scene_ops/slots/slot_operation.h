@@ -61,6 +61,8 @@ protected:
     virtual bool accepts(const std::string& item) const;
     /// Asked once the item is accepted. By default, the prerequisites hold.
     virtual bool mayLay() { return prerequisitesAllow(); }
+    /// A tap on an empty slot brought nothing that it takes, after `clickEvent`. By default nothing shows.
+    virtual void refused() {}
     virtual void setFilled(Object& slot, bool filled) { slot.setActive(filled); }
     virtual Handle<Object> flightOrigin(Object& picture) const { return picture; }
     virtual bool isSolved(const std::string& text) const { return text == useItems; }

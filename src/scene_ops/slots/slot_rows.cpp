@@ -3,7 +3,6 @@
 #include "core/events/click_binding.h"
 #include "core/game/game_manager.h"
 #include "engine/base/strings.h"
-#include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
 #include "scene_ops/slots/slot_operation.h"
 
@@ -79,11 +78,8 @@ private:
     }
 
     /// An empty slot answers a tap that brings nothing that fits it.
-    void lay(Object& slot) override {
-        const std::string item = selectedItem();
-        const bool fits = !item.empty() && accepts(item) && childNamed(slot, item);
-        if (!fits && noNothingToPutOBJ) noNothingToPutOBJ->show();
-        SlotOperation::lay(slot);
+    void refused() override {
+        if (noNothingToPutOBJ) noNothingToPutOBJ->show();
     }
 
     void setFilled(Object& slot, bool filled) override {
