@@ -11,8 +11,24 @@
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
 #include "scene_ops/machines/hand_over.h"
+#include "scene_ops/machines/placements.h"
 
 namespace sb {
+
+namespace {
+constexpr int positions = 3;
+constexpr const char* arrangementKey = "put_true_item";
+constexpr const char* visitedKey = "put_true_item_default";
+}  // namespace
+
+void showPlacedItems(Object& mirror, int level, int scene) {
+    if (SQLManager::GetOtherInfo(visitedKey, "false", level, scene) == "false") return;
+    List<std::string> items = split(SQLManager::GetOtherInfo(arrangementKey, ",,", level, scene), ',');
+    items.resize(positions);
+    for (int i = 0; i < positions; ++i) {
+        if (const Handle<Object> position = mirror.find(std::to_string(i + 1))) showOnly(*position, items[i]);
+    }
+}
 
 /// Three positions whose items are swapped by way of the bar until each holds its own.
 class putTrueItem final : public baseGuizi {
@@ -33,9 +49,6 @@ public:
     }
 
 private:
-    static constexpr int positions = 3;
-    static constexpr const char* arrangementKey = "put_true_item";
-    static constexpr const char* visitedKey = "put_true_item_default";
     static constexpr const char* incomplete = "showItems, btns, start and answer need three entries each";
 
     bool isWhole() const {

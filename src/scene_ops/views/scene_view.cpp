@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
+#include "scene_ops/machines/placements.h"
 
 namespace sb {
 namespace {
@@ -148,6 +149,7 @@ void scenePanel_common::initData() {
         hideTakenItems(cabinet);
     }
     hideTakenItems(root->find("getItemRoot"));
+    if (const Handle<Object> mirror = root->find("pingZiRoot")) showPlacedItems(*mirror, level, Cur_scene);
     changeOpenGuizi(SQLManager::GetAllCanOpenName(level, Cur_scene));
     changeDontOpenGuizi(SQLManager::GetAllDontCanOpenName(level, Cur_scene));
 }
