@@ -13,6 +13,7 @@
 #include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
 #include "scene_ops/machines/placements.h"
+#include "scene_ops/slots/slot_text.h"
 
 namespace sb {
 namespace {
@@ -150,6 +151,9 @@ void scenePanel_common::initData() {
     }
     hideTakenItems(root->find("getItemRoot"));
     if (const Handle<Object> mirror = root->find("pingZiRoot")) showPlacedItems(*mirror, level, Cur_scene);
+    for (Object& slots : childrenOf(root->find("slotRoot"))) {
+        restoreSlots(slots.children(), SQLManager::GetPutItemState_canGet(slots.name, level, Cur_scene, ""));
+    }
     changeOpenGuizi(SQLManager::GetAllCanOpenName(level, Cur_scene));
     changeDontOpenGuizi(SQLManager::GetAllDontCanOpenName(level, Cur_scene));
 }
