@@ -151,6 +151,9 @@ void scenePanel_common::initData() {
     }
     hideTakenItems(root->find("getItemRoot"));
     if (const Handle<Object> mirror = root->find("pingZiRoot")) showPlacedItems(*mirror, level, Cur_scene);
+    for (Object& parts : childrenOf(root->find("partsRoot"))) {
+        showForms(parts, SQLManager::GetOtherInfo(parts.name, "", level, Cur_scene));
+    }
     for (Object& slots : childrenOf(root->find("slotRoot"))) {
         restoreSlots(slots.children(), SQLManager::GetPutItemState_canGet(slots.name, level, Cur_scene, ""));
     }
