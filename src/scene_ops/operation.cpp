@@ -165,7 +165,8 @@ void baseGuizi::SetOtherInfo(const std::string& key, const std::string& value, i
 
 Handle<Object> baseGuizi::sceneObject(const std::string& path) const {
     const Handle<Object> panel = PanelManager::GetInstance().GetPanel(fmt::format("scene{}", sceneInGame));
-    const Handle<scenePanel_common> view = panel ? panel->get<scenePanel_common>() : Handle<scenePanel_common>();
+    const Handle<scenePanel_common> view =
+        panel ? panel->get<scenePanel_common>() : Handle<scenePanel_common>();
     return view ? view->root->find(path) : Handle<Object>();
 }
 

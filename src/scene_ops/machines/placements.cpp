@@ -1,5 +1,7 @@
 // Operations that are solved by where items stand.
 
+#include "scene_ops/machines/placements.h"
+
 #include <algorithm>
 
 #include "core/events/click_binding.h"
@@ -11,7 +13,6 @@
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
 #include "scene_ops/machines/hand_over.h"
-#include "scene_ops/machines/placements.h"
 
 namespace sb {
 

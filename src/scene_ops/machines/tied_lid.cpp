@@ -91,7 +91,8 @@ private:
         }
         SetOtherInfo(partsKey(), join(forms, ","));
         // The view may show the same parts, as the cords of a case seen on a bunk.
-        if (const Handle<Object> mirror = sceneObject("partsRoot/" + partsKey())) showForms(*mirror, join(forms, ","));
+        if (const Handle<Object> mirror = sceneObject("partsRoot/" + partsKey()))
+            showForms(*mirror, join(forms, ","));
     }
 
     void restoreParts() {
