@@ -163,6 +163,13 @@ void baseGuizi::SetOtherInfo(const std::string& key, const std::string& value, i
                              scene == -1 ? sceneInGame : scene);
 }
 
+Handle<Object> baseGuizi::sceneObject(const std::string& path) const {
+    const Handle<Object> panel = PanelManager::GetInstance().GetPanel(fmt::format("scene{}", sceneInGame));
+    const Handle<scenePanel_common> view =
+        panel ? panel->get<scenePanel_common>() : Handle<scenePanel_common>();
+    return view ? view->root->find(path) : Handle<Object>();
+}
+
 void baseGuizi::chengeSceneOBJState(const std::string& path, bool shown) {
     const Handle<Object> panel = PanelManager::GetInstance().GetPanel(fmt::format("scene{}", sceneInGame));
     if (!panel) return log::info("scene{}不存在", sceneInGame);

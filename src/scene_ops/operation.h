@@ -108,6 +108,8 @@ protected:
 
     /// Shows or hides an object below the root of the operation's view.
     void chengeSceneOBJState(const std::string& path, bool shown);
+    /// That object; none, and nothing logged, where the view has no such object.
+    Handle<Object> sceneObject(const std::string& path) const;
 
     // The close-up around the operation.
     /// Its panel's name; empty outside a close-up or item viewer.

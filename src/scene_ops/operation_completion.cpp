@@ -39,10 +39,10 @@ void baseGuizi::OtherCheck() {
     closeAll(完成后要关闭的物体列表);
     op1();
 
-    // An item may never have been taken, as a card read where it hangs: then there is nothing to take away.
-    const List<std::string> held = SQLManager::GetInventory();
+    // An item may never have been taken, as a card read where it hangs, or have fewer uses left than the list
+    // names it: then there is nothing more to take away.
     for (const std::string& item : overDesotryItemNameList) {
-        if (held.contains(item)) gameSceneManager::instance->useItem(item, true);
+        if (SQLManager::GetInventory().contains(item)) gameSceneManager::instance->useItem(item, true);
     }
     for (const std::string& item : overGetItemNameList) gameSceneManager::instance->getItem({}, item, 1);
 

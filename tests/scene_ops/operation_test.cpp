@@ -31,12 +31,13 @@ protected:
 };
 
 TEST_F(Operation, CompletionTakesAwayOnlyWhatThePlayerHolds) {
-    openTap("overDesotryItemNameList: [old, never]");
+    // Named twice, as an item of several uses is, but held for one use only.
+    openTap("overDesotryItemNameList: [old, never, old]");
     give("old");
     tap("click");
     settle();
     EXPECT_EQ(bar(), "");
-    EXPECT_FALSE(wasLogged("never"));
+    EXPECT_FALSE(wasLogged("never") || wasLogged("没有该道具--old"));
 }
 
 TEST_F(Operation, CompletionRunsEveryStepEvenAfterHidingItself) {

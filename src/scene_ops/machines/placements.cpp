@@ -1,5 +1,7 @@
 // Operations that are solved by where items stand.
 
+#include "scene_ops/machines/placements.h"
+
 #include <algorithm>
 
 #include "core/events/click_binding.h"
@@ -13,6 +15,28 @@
 #include "scene_ops/machines/hand_over.h"
 
 namespace sb {
+
+namespace {
+constexpr int positions = 3;
+constexpr const char* arrangementKey = "put_true_item";
+constexpr const char* visitedKey = "put_true_item_default";
+}  // namespace
+
+void showPlacedItems(Object& mirror, int level, int scene) {
+    if (SQLManager::GetOtherInfo(visitedKey, "false", level, scene) == "false") return;
+    List<std::string> items = split(SQLManager::GetOtherInfo(arrangementKey, ",,", level, scene), ',');
+    items.resize(positions);
+    for (int i = 0; i < positions; ++i) {
+        if (const Handle<Object> position = mirror.find(std::to_string(i + 1))) showOnly(*position, items[i]);
+    }
+}
+
+void showForms(Object& mirror, const std::string& text) {
+    if (text.empty()) return;
+    const List<std::string> forms = split(text, ',');
+    const List<Handle<Object>> parts = mirror.children();
+    for (int i = 0; i < parts.size() && i < forms.size(); ++i) showOnly(*parts[i], forms[i]);
+}
 
 /// Three positions whose items are swapped by way of the bar until each holds its own.
 class putTrueItem final : public baseGuizi {
@@ -33,9 +57,6 @@ public:
     }
 
 private:
-    static constexpr int positions = 3;
-    static constexpr const char* arrangementKey = "put_true_item";
-    static constexpr const char* visitedKey = "put_true_item_default";
     static constexpr const char* incomplete = "showItems, btns, start and answer need three entries each";
 
     bool isWhole() const {

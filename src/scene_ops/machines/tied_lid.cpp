@@ -5,6 +5,7 @@
 #include "core/util.h"
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
+#include "scene_ops/machines/placements.h"
 #include "scene_ops/put/put_operation.h"
 
 namespace sb {
@@ -89,6 +90,9 @@ private:
             forms.push_back(shown ? shown->name : untouched);
         }
         SetOtherInfo(partsKey(), join(forms, ","));
+        // The view may show the same parts, as the cords of a case seen on a bunk.
+        if (const Handle<Object> mirror = sceneObject("partsRoot/" + partsKey()))
+            showForms(*mirror, join(forms, ","));
     }
 
     void restoreParts() {

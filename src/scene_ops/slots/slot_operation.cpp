@@ -86,6 +86,10 @@ std::string SlotOperation::savedText() {
 
 void SlotOperation::save(const std::string& text) {
     SQLManager::ChangePutItemState_canGet(saveCanGetPutOpIndex, LevelInGame, sceneInGame, text);
+    // The view may show the same slots, as hooks on a wall seen from across the room.
+    if (const Handle<Object> mirror = sceneObject("slotRoot/" + saveCanGetPutOpIndex)) {
+        restoreSlots(mirror->children(), text);
+    }
 }
 
 void SlotOperation::useItem(Object& slot) {

@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
+#include "scene_ops/machines/placements.h"
+#include "scene_ops/slots/slot_text.h"
 
 namespace sb {
 namespace {
@@ -148,6 +150,13 @@ void scenePanel_common::initData() {
         hideTakenItems(cabinet);
     }
     hideTakenItems(root->find("getItemRoot"));
+    if (const Handle<Object> mirror = root->find("pingZiRoot")) showPlacedItems(*mirror, level, Cur_scene);
+    for (Object& parts : childrenOf(root->find("partsRoot"))) {
+        showForms(parts, SQLManager::GetOtherInfo(parts.name, "", level, Cur_scene));
+    }
+    for (Object& slots : childrenOf(root->find("slotRoot"))) {
+        restoreSlots(slots.children(), SQLManager::GetPutItemState_canGet(slots.name, level, Cur_scene, ""));
+    }
     changeOpenGuizi(SQLManager::GetAllCanOpenName(level, Cur_scene));
     changeDontOpenGuizi(SQLManager::GetAllDontCanOpenName(level, Cur_scene));
 }
