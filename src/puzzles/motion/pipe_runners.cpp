@@ -162,10 +162,7 @@ public:
         const Sequence blink = tween::sequence(*this);
         for (const float width : {thick, thin, thick})
             blink.interval(beat).callback({this, [this, width] { setTrailWidth(width); }});
-        blink.onComplete({this, [this] {
-            SetOtherInfo(wonKey(), "1");
-            onOpen();
-        }});
+        blink.onComplete({this, &MieBaJiGuan::win});
     }
 
 private:
@@ -184,6 +181,10 @@ private:
 
     std::string wonKey() const { return "won_" + runKey(); }
     bool isWon() const { return GetOtherInfo(wonKey(), "") == "1"; }
+    void win() {
+        SetOtherInfo(wonKey(), "1");
+        onOpen();
+    }
 
     void saveRun() {
         List<std::string> shapes;

@@ -23,8 +23,8 @@ private:
     List<Handle<Object>> btns;
 };
 
-/// Every press rocks one object. The optional `marks` keep the count: the first n stand while n presses of the
-/// order are right, so a player sees each one taken, and a wrong one clears them.
+/// Every press rocks one object. The optional `marks` keep the count: the first n stand while n presses of
+/// the order are right, so a player sees each one taken, and a wrong one clears them.
 class click_by_one_by_g7_s2_5 final : public click_by_one_by {
 public:
     static void describe(Schema<click_by_one_by_g7_s2_5>& schema) {
