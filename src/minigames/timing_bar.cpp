@@ -6,7 +6,8 @@ namespace sb {
 namespace {
 
 /// One of the three stages of a timing game: a pointer swings, and must be stopped near a mark. A miss
-/// sends the game back to its first stage and closes it.
+/// sends the game back to its first stage and closes it, and shows `missed` if there is one, so that the
+/// player learns that the stop came too far from the mark.
 class ZZ final : public baseGuizi {
 public:
     static void describe(Schema<ZZ>& schema) {
@@ -27,6 +28,7 @@ public:
         schema.field("idle1", &ZZ::idle1);
         schema.field("idle2", &ZZ::idle2);
         schema.field("idle3", &ZZ::idle3);
+        schema.field("missed", &ZZ::missed);
         schema.method("ZZButton", &ZZ::ZZButton);
         schema.method("InitZZ", &ZZ::InitZZ);
     }
@@ -41,7 +43,10 @@ public:
 
     void ZZButton() {
         if (target->active()) return;
-        if (std::abs(zzImage->position.x - ans) > wc) return InitZZ();
+        if (std::abs(zzImage->position.x - ans) > wc) {
+            if (missed) missed->show();
+            return InitZZ();
+        }
         isok = true;
         if (!GetCanOp()) return;
         log::info("1");
@@ -91,6 +96,7 @@ private:
     Handle<Object> target;  ///< While it is shown, the stage counts as done.
     Handle<ZZ> zz1, zz2, zz3;
     Handle<Object> idle1, idle2, idle3;
+    Handle<Object> missed;
 };
 
 }  // namespace

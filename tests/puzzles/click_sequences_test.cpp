@@ -110,6 +110,19 @@ TEST_F(ClickSequences, MarkersLastUntilAWrongOrTheLastPress) {
     EXPECT_FALSE(isLit("btn/1/1") || isLit("btn/2/1"));
 }
 
+TEST_F(ClickSequences, TheRockingBoardsMarksCountTheRightPressesUntilAWrongOne) {
+    open("click_by_one_by_g7_s2_5", "Answerstr: '1,1,2', item: item, marks: [btn/x/1, btn/x/2]");
+    const auto marked = [this] { return int(isLit("btn/x/1")) + int(isLit("btn/x/2")); };
+    press("1");
+    EXPECT_EQ(marked(), 1);
+    press("1");
+    EXPECT_EQ(marked(), 2);
+    press("1");
+    EXPECT_EQ(marked(), 0) << "a wrong press starts the count again";
+    press("112");
+    EXPECT_TRUE(pageDone(1));
+}
+
 TEST_F(ClickSequences, LampsStepThroughThreeStatesAndCompleteLater) {
     open("click_by_one_by_g7_s4", "Answerstr: '1,1,1,2,1', btns: [btn/1, btn/2]");
     press("11");

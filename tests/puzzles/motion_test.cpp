@@ -58,7 +58,7 @@ TEST_F(MovingPuzzles, ThePipesWaitForTheirPrerequisiteAndASwapInTheBlinkKeepsThe
     EXPECT_TRUE(pageDone(1));
 }
 
-TEST_F(MovingPuzzles, ThePipesRunTheLastSwapAgainAfterAClose) {
+TEST_F(MovingPuzzles, ThePipesRunTheLastSwapAgainAfterACloseAndKeepTheBoardThatWon) {
     // One swap of tile0 and tile1 from the answer.
     open("steam_lines", "MieBaJiGuan",
          "saveOpenInfoKey: lines, DefaultValue: true, Startindexs: [4,1,5,1,1, 1,1,1,4,2, 4,6,1,3,1, "
@@ -78,6 +78,12 @@ TEST_F(MovingPuzzles, ThePipesRunTheLastSwapAgainAfterAClose) {
     EXPECT_EQ(shapeOf("tile0"), "shape1");
     wait(7);
     EXPECT_TRUE(pageDone(1));
+
+    restartGame();
+    EXPECT_EQ(shapeOf("tile0"), "shape1") << "a won board shows the tiles that won it";
+    tap("tile0");
+    tap("tile1");
+    EXPECT_EQ(shapeOf("tile0"), "shape1") << "and takes no more swaps";
 }
 
 TEST_F(MovingPuzzles, ATunnelWalkedTwiceSpoilsTheRun) {

@@ -110,7 +110,7 @@ public:
 
     void Init() {
         if (Startindexs.size() < btns.size()) log::error("{}: Startindexs is too short", path());
-        const List<int> shapes = isPending() ? savedRun() : Startindexs;
+        const List<int> shapes = isPending() || isWon() ? savedRun() : Startindexs;
         for (int i = 0; i < std::min(btns.size(), shapes.size()); ++i) showShape(btns[i], shapes[i] - 1);
         GOGO();
     }
@@ -127,6 +127,7 @@ public:
     }
 
     void BntClick(int index) {
+        if (isWon()) return;
         Object& tile = btns[index];
         if (!selectBtn) {
             selectBtn = tile;
@@ -153,7 +154,7 @@ public:
     void heidShow() { showItem->hide(); }
 
     void Check() {
-        if (!d1->active() || !d2->active() || !d3->active() || !GetCanOp()) return;
+        if (!d1->active() || !d2->active() || !d3->active() || !GetCanOp() || isWon()) return;
         constexpr float thin = 0.05f, thick = 0.15f, beat = 0.2f;
         setTrailWidth(thin);
         if (go1) tween::scale(go1, 1, beat);
@@ -161,7 +162,7 @@ public:
         const Sequence blink = tween::sequence(*this);
         for (const float width : {thick, thin, thick})
             blink.interval(beat).callback({this, [this, width] { setTrailWidth(width); }});
-        blink.onComplete({this, &baseGuizi::onOpen});
+        blink.onComplete({this, &MieBaJiGuan::win});
     }
 
 private:
@@ -171,10 +172,18 @@ private:
     }
 
     // The board is not saved, but a swap's run is, until it is lost or won: a run that was winning when the
-    // game closed or the close-up was left is run again from the same tiles when the board opens next.
+    // game closed or the close-up was left is run again from the same tiles when the board opens next. A won
+    // board keeps the tiles that won it, and takes no more swaps.
 
     std::string runKey() const {
         return "run_" + (saveOpenInfoKey.empty() ? object().path() : saveOpenInfoKey);
+    }
+
+    std::string wonKey() const { return "won_" + runKey(); }
+    bool isWon() const { return GetOtherInfo(wonKey(), "") == "1"; }
+    void win() {
+        SetOtherInfo(wonKey(), "1");
+        onOpen();
     }
 
     void saveRun() {

@@ -23,17 +23,30 @@ private:
     List<Handle<Object>> btns;
 };
 
-/// Every press rocks one object.
+/// Every press rocks one object. The optional `marks` keep the count: the first n stand while n presses of
+/// the order are right, so a player sees each one taken, and a wrong one clears them.
 class click_by_one_by_g7_s2_5 final : public click_by_one_by {
 public:
     static void describe(Schema<click_by_one_by_g7_s2_5>& schema) {
         schema.field("item", &click_by_one_by_g7_s2_5::item);
+        schema.field("marks", &click_by_one_by_g7_s2_5::marks);
+    }
+
+    void init() override {
+        click_by_one_by::init();
+        showMarks(0);
     }
 
 private:
     void showPress(Object&) override { nudge(item, 7.757f, 0.1f); }
+    void showRightPress(Object&) override { showMarks(index); }
+
+    void showMarks(int count) {
+        for (int i = 0; i < marks.size(); ++i) Util::SetActive(marks[i], i < count);
+    }
 
     Handle<Object> item;
+    List<Handle<Object>> marks;
 };
 
 /// The pressed button hops. Only those named by a digit count.
