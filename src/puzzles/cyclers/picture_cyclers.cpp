@@ -1,6 +1,7 @@
 // Things to be looked through, one picture at a time.
 
 #include "core/events/click_binding.h"
+#include "engine/base/strings.h"
 #include "puzzles/buttons.h"
 #include "scene_ops/operation.h"
 
@@ -92,6 +93,7 @@ private:
 class g5_s1_3_fanPaiZi final : public baseGuizi {
 public:
     static void describe(Schema<g5_s1_3_fanPaiZi>& schema) {
+        schema.savesBoard("which faces have been seen");
         schema.field("btns", &g5_s1_3_fanPaiZi::btns);
         schema.field("shows", &g5_s1_3_fanPaiZi::shows);
     }
@@ -102,8 +104,12 @@ public:
     }
 
 private:
+    // The faces seen are kept, so that a player who turns them over a few at a time, across visits and
+    // restarts, has turned them all.
     void onStart() override {
         isLook.assign(btns.size(), false);
+        const List<std::string> seen = split(GetOtherInfo(saveName, ""), ',');
+        for (int i = 0; i < seen.size() && i < isLook.size(); ++i) isLook[i] = seen[i] == "1";
         bindQuietly(btns, {this, &g5_s1_3_fanPaiZi::Click});
     }
 
@@ -116,12 +122,19 @@ private:
         if (cur_show >= 0) turn(cur_show, false);
         turn(sign, true);
         cur_show = sign;
-        isLook[sign] = true;
+        if (!isLook[sign]) {
+            isLook[sign] = true;
+            List<std::string> seen;
+            for (const bool looked : isLook) seen.push_back(looked ? "1" : "0");
+            SetOtherInfo(saveName, join(seen, ","));
+        }
         if (!isLook.contains(false)) onOpen();
     }
 
     List<Handle<Object>> btns;   ///< The backs.
     List<Handle<Object>> shows;  ///< The faces.
+    static constexpr const char* saveName = "bunk_cards_seen";
+
     List<bool> isLook;
     int cur_show = -1;
 };
