@@ -173,8 +173,7 @@ Handle<Object> baseGuizi::sceneObject(const std::string& path) const {
 void baseGuizi::chengeSceneOBJState(const std::string& path, bool shown) {
     const Handle<Object> panel = PanelManager::GetInstance().GetPanel(fmt::format("scene{}", sceneInGame));
     if (!panel) return log::info("scene{}不存在", sceneInGame);
-    const Handle<scenePanel_common> view = panel->get<scenePanel_common>();
-    const Handle<Object> target = view ? view->root->find(path) : Handle<Object>();
+    const Handle<Object> target = sceneObject(path);
     if (!target) return log::error("请在scene{}场景下添加item物体的路径--{}", sceneInGame, path);
     target->setActive(shown);
 }
