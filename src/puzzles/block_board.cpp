@@ -98,8 +98,8 @@ private:
             old_POS.push_back(piece.object().position);
         }
         bindButtons(pieces, {this, &huarongRoad::Click});
-        // A piece also slides the way it is dragged. A drag that ends over its piece is a click as well, which
-        // the drag then swallows.
+        // A piece also slides the way it is dragged. A drag that ends over its piece is a click as well,
+        // which the drag then swallows.
         for (int i = 0; i < pieces.size(); ++i) {
             NewEventInterface::AddOnEvent(pieces[i], {this, [this] { dragged = false; }}, "onDown");
             NewEventInterface::AddOnEvent(pieces[i], {this, [this] { beginDrag(); }}, "OnBeginDrag");

@@ -254,8 +254,8 @@ TEST_F(SmallBoards, AResetStopsABlockInMidSlide) {
     EXPECT_EQ(board.find("cargo/4")->position, start);
 }
 
-// The cask at seat 5 can go left or down, so a tap on it asks which way with the pad; a drag says so itself. The
-// pieces are numbered as the board lists them: cargo/9 is that cask.
+// The cask at seat 5 can go left or down, so a tap on it asks which way with the pad; a drag says so itself.
+// The pieces are numbered as the board lists them: cargo/9 is that cask.
 TEST_F(SmallBoards, ABlockSlidesTheWayItIsDragged) {
     const Object& board =
         openCloseUp("- {name: hold, use: puzzles/cargo_shift/cargo_shift}").find("root/hold");
