@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "core/events/click_binding.h"
 #include "engine/tween/tween.h"
@@ -98,13 +97,6 @@ private:
             old_POS.push_back(piece.object().position);
         }
         bindButtons(pieces, {this, &huarongRoad::Click});
-        // A piece also slides the way it is dragged. A drag that ends over its piece is a click as well,
-        // which the drag then swallows.
-        for (int i = 0; i < pieces.size(); ++i) {
-            NewEventInterface::AddOnEvent(pieces[i], {this, [this] { dragged = false; }}, "onDown");
-            NewEventInterface::AddOnEvent(pieces[i], {this, [this] { beginDrag(); }}, "OnBeginDrag");
-            NewEventInterface::AddOnEvent(pieces[i], {this, [this, i] { endDrag(i); }}, "onEndDrag");
-        }
         bindButtons(dirBtn, {this, &huarongRoad::Click_dir});
         NewEventInterface::AddOnEvent(dirBtnRoot->find("bg"), {this, [] {}});
     }
@@ -117,23 +109,7 @@ private:
         return covered;
     }
 
-    void beginDrag() {
-        dragged = true;
-        dragStart = NewEventInterface::GetInutPosition();
-    }
-
-    /// Slides the piece one seat along the drag's longer axis, if it can go that way.
-    void endDrag(int piece) {
-        const Vec2 by = NewEventInterface::GetInutPosition() - dragStart;
-        if (std::abs(by.x) < minDrag && std::abs(by.y) < minDrag) return;
-        const int way = std::abs(by.x) >= std::abs(by.y) ? (by.x < 0 ? 0 : 1) : (by.y > 0 ? 2 : 3);
-        item = allTrans[piece];
-        dirBtnRoot->hide();
-        if (canSlide(item->seats, directions[way], allSeat())) moveTo(shifted(item->seats, directions[way]));
-    }
-
     void Click(int piece) {
-        if (dragged) return;
         static const List<std::string> ways{"可以左移", "可以右移", "可以上移", "可以下移"};
         item = allTrans[piece];
         moveDir.assign(directions.size(), {});
@@ -184,10 +160,6 @@ private:
     Handle<huarong_item> item;  ///< The piece pressed last.
     List<Seats> moveDir;        ///< Where it would land in each direction; empty where it cannot go.
     List<Vec2> old_POS;
-
-    static constexpr float minDrag = 24;  ///< Shorter drags move nothing.
-    bool dragged = false;                 ///< The press on a piece became a drag.
-    Vec2 dragStart;
 };
 
 }  // namespace

@@ -254,36 +254,5 @@ TEST_F(SmallBoards, AResetStopsABlockInMidSlide) {
     EXPECT_EQ(board.find("cargo/4")->position, start);
 }
 
-// The cask at seat 5 can go left or down, so a tap on it asks which way with the pad; a drag says so itself.
-// The pieces are numbered as the board lists them: cargo/9 is that cask.
-TEST_F(SmallBoards, ABlockSlidesTheWayItIsDragged) {
-    const Object& board =
-        openCloseUp("- {name: hold, use: puzzles/cargo_shift/cargo_shift}").find("root/hold");
-    const Object& cask = *board.find("cargo/9");
-    const auto seat = [&](int number) { return board.find(fmt::format("seats/{}", number))->position; };
-    const struct {
-        Vec2 by;
-        int seat;
-    } drags[] = {
-        {{0, -90}, 10},  // down
-        {{0, 90}, 5},    // and back up
-        {{90, 0}, 5},    // right, off the board: it stays
-        {{-90, 0}, 4},   // left
-    };
-    for (const auto& drag : drags) {
-        swipe("cargo/9", drag.by);
-        settle();
-        EXPECT_EQ(cask.position, seat(drag.seat)) << drag.by.x << ", " << drag.by.y;
-        EXPECT_FALSE(board.find("pad")->active());
-    }
-    // A tap after a drag is a tap again: at seat 4 the cask can only go right, and at seat 5 the pad asks.
-    tap("cargo/9");
-    settle();
-    EXPECT_EQ(cask.position, seat(5));
-    tap("cargo/9");
-    settle();
-    EXPECT_TRUE(board.find("pad")->active());
-}
-
 }  // namespace
 }  // namespace sb
