@@ -127,8 +127,8 @@ private:
         };
         const bool starts = !isFilling;
         pour(animation, atTap ? tapSeconds : pourSeconds, {selectedItem()}, {this, exchange});
-        // The vessel is about to change. Left selected, it could be looked at meanwhile, and its viewer would go
-        // on showing what it held before.
+        // The vessel is about to change. Left selected, it could be looked at meanwhile, and its viewer
+        // would go on showing what it held before.
         if (starts) gameSceneManager::instance->ClearselectItem();
     }
 
