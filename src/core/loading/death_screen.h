@@ -19,6 +19,7 @@ public:
 
 private:
     void onBlack();
+    void askForTalk();
     /// The level is loaded again once it is black and the dialogue, if any, has been heard.
     void onTalked();
     void over();
@@ -27,6 +28,7 @@ private:
     int toScene = 0;
     int talkID = 0;
     bool isBlack = false;
+    bool asked = false;
     bool talked = false;
 };
 
