@@ -202,16 +202,5 @@ TEST_F(GameFlow, ADeathSpeaksAsTheScreenGoesDark) {
     EXPECT_EQ(frontPanel(), "s1_guizi1");
 }
 
-// A dialogue under way as the death comes is not cut short by it before the screen is black.
-TEST_F(GameFlow, ADeathLetsADialogueUnderWayRunWhileTheScreenFades) {
-    openCloseUp("[]");
-    GameManager::showTalk(5, noting("5 ended"));
-    GameManager::showDead(0, 7, "", 0);
-    wait(0.5);
-    ASSERT_THAT(PanelProbe::given, ElementsAre("talk 5"));
-    wait(1);
-    EXPECT_THAT(PanelProbe::given, ElementsAre("talk 5", "5 ended", "talk 7"));
-}
-
 }  // namespace
 }  // namespace sb

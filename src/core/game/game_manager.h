@@ -107,8 +107,6 @@ public:
 
     /// Ends a dialogue that is open or about to open, with its callback, before this one starts.
     static void showTalk(int id, Callback<> over, const std::string& parentPath = "Canvas_talk/Root");
-    /// Whether a dialogue is open, or asked for and about to open.
-    static bool isTalking();
     /// The callback gets the chosen option, from 1.
     static void showSele(int id, Callback<int> chosen, int optionCount);
     Handle<Object> SelePanelOBJ;  ///< The choice panel opened last.

@@ -43,11 +43,6 @@ void GameManager::showTalk(int id, Callback<> over, const std::string& parentPat
     self.pendingTalkTimer = timerManager::addTimer(0.1f, {&self, open});
 }
 
-bool GameManager::isTalking() {
-    const GameManager& self = GetInstance();
-    return self.talkPanelOBJ || self.pendingTalkTimer != 0;
-}
-
 void GameManager::endTalk() {
     if (const Handle<Object> panel = std::exchange(talkPanelOBJ, {})) {
         if (auto* dialogue = receiverOn<DialoguePanel>(panel)) dialogue->close();

@@ -21,14 +21,8 @@ void BlackScreen::show(int view, int talkId, const std::string& prefsKey, float 
     if (!prefsKey.empty()) prefs().setFloat(prefsKey, value);
     tween::fade(*imageBG, 1, 1).onComplete({this, &BlackScreen::onBlack});
     // Asked for now, so that the words are on the screen as it goes dark: a dialogue takes a moment to
-    // open, and until then the player would look at a black screen with nothing on it. One that is under
-    // way is let run while the screen fades.
-    if (talkID != 0 && !GameManager::isTalking()) askForTalk();
-}
-
-void BlackScreen::askForTalk() {
-    asked = true;
-    GameManager::showTalk(talkID, {this, &BlackScreen::onTalked});
+    // open, and until then the player would look at a black screen with nothing on it.
+    if (talkID != 0) GameManager::showTalk(talkID, {this, &BlackScreen::onTalked});
 }
 
 void BlackScreen::onBlack() {
@@ -40,8 +34,6 @@ void BlackScreen::onBlack() {
     isBlack = true;
     if (talkID == 0) {
         timerManager::addTimer(3, {this, &BlackScreen::over});
-    } else if (!asked) {
-        askForTalk();
     } else if (talked) {
         over();
     }

@@ -19,7 +19,6 @@ public:
 
 private:
     void onBlack();
-    void askForTalk();
     /// The level is loaded again once it is black and the dialogue, if any, has been heard.
     void onTalked();
     void over();
@@ -28,7 +27,6 @@ private:
     int toScene = 0;
     int talkID = 0;
     bool isBlack = false;
-    bool asked = false;
     bool talked = false;
 };
 
