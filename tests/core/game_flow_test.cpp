@@ -188,19 +188,5 @@ TEST_F(GameFlow, ADeathWithADialogueWaitsForItsEnd) {
     EXPECT_EQ(frontPanel(), "s1_guizi1");
 }
 
-// The dialogue is under way before the fade ends, so that the player never looks at a bare black screen; a
-// dialogue heard before the screen is black still lets the fade end before the level is loaded again.
-TEST_F(GameFlow, ADeathSpeaksAsTheScreenGoesDark) {
-    openCloseUp("[]");
-    GameManager::showDead(0, 7, "", 0);
-    wait(0.5);
-    ASSERT_THAT(PanelProbe::given, ElementsAre("talk 7"));
-    openPanels().front()->close();
-    wait(0.2);
-    EXPECT_NE(scenes().currentName(), "loading");
-    EXPECT_EQ(arrival(), "gameScene");
-    EXPECT_EQ(frontPanel(), "s1_guizi1");
-}
-
 }  // namespace
 }  // namespace sb

@@ -20,9 +20,6 @@ void BlackScreen::show(int view, int talkId, const std::string& prefsKey, float 
     talkID = talkId;
     if (!prefsKey.empty()) prefs().setFloat(prefsKey, value);
     tween::fade(*imageBG, 1, 1).onComplete({this, &BlackScreen::onBlack});
-    // Asked for now, so that the words are on the screen as it goes dark: a dialogue takes a moment to
-    // open, and until then the player would look at a black screen with nothing on it.
-    if (talkID != 0) GameManager::showTalk(talkID, {this, &BlackScreen::onTalked});
 }
 
 void BlackScreen::onBlack() {
@@ -31,17 +28,11 @@ void BlackScreen::onBlack() {
         // The close-up that was in front belongs to the old view.
         GameManager::SetCurSceneTX("");
     }
-    isBlack = true;
-    if (talkID == 0) {
+    if (talkID != 0) {
+        GameManager::showTalk(talkID, {this, &BlackScreen::over});
+    } else {
         timerManager::addTimer(3, {this, &BlackScreen::over});
-    } else if (talked) {
-        over();
     }
-}
-
-void BlackScreen::onTalked() {
-    talked = true;
-    if (isBlack) over();
 }
 
 void BlackScreen::over() {

@@ -19,15 +19,11 @@ public:
 
 private:
     void onBlack();
-    /// The level is loaded again once it is black and the dialogue, if any, has been heard.
-    void onTalked();
     void over();
 
     Handle<Graphic> imageBG;
     int toScene = 0;
     int talkID = 0;
-    bool isBlack = false;
-    bool talked = false;
 };
 
 }  // namespace sb
