@@ -1,3 +1,4 @@
+#include "core/level/level_manager.h"
 #include "puzzles/measuring/water_holders.h"
 #include "support/game_test.h"
 
@@ -138,7 +139,19 @@ TEST_F(Measuring, ASinkHiddenInMidPourLosesNothingAndWorksAgain) {
     EXPECT_TRUE(isShown("return"));
     EXPECT_EQ(inventory(), Items{"g2_s10_EmptyCan"});
 
-    tap("sink/tap", 3);
+    // Let go at the start of the pour, the can is taken up again for the next.
+    use("g2_s10_EmptyCan", "sink/tap");
+    tap("sink/tap", 2);
+    wait(3);
+    EXPECT_EQ(inventory(), Items{"g2_s10_FullCan"});
+}
+
+// A vessel at the tap is let go at once, so that its viewer cannot be opened on what it held before the fill.
+TEST_F(Measuring, AVesselAtTheTapIsLetGoWhileItFills) {
+    openCloseUp("- {name: sink, use: puzzles/priming_sink/priming_sink, with: {back: /return}}");
+    give("g2_s10_EmptyCan");
+    use("g2_s10_EmptyCan", "sink/tap");
+    EXPECT_EQ(gameSceneManager::instance->selectedItem(), "");
     wait(3);
     EXPECT_EQ(inventory(), Items{"g2_s10_FullCan"});
 }

@@ -125,7 +125,11 @@ private:
             atTap ? holder.FillToFull() : holder.Pour();
             gameSceneManager::instance->getItem(from, holder.item(), 1);
         };
+        const bool starts = !isFilling;
         pour(animation, atTap ? tapSeconds : pourSeconds, {selectedItem()}, {this, exchange});
+        // The vessel is about to change. Left selected, it could be looked at meanwhile, and its viewer
+        // would go on showing what it held before.
+        if (starts) gameSceneManager::instance->ClearselectItem();
     }
 
     Handle<Object> CanPour;
