@@ -8,8 +8,8 @@
 namespace sb {
 namespace {
 
-/// A keyboard that plays six keys at random for the player to play back. A wrong key brings a new melody; a key
-/// played over the melody dips, and the same melody starts again from its first key.
+/// A keyboard that plays six keys at random for the player to play back. A wrong key brings a new melody; a
+/// key played over the melody dips, and the same melody starts again from its first key.
 class g13_piano final : public baseGuizi {
 public:
     static void describe(Schema<g13_piano>& schema) {

@@ -65,8 +65,8 @@ TEST_F(MemoryPiano, TheTuneWatchedAndPlayedBackSolvesIt) {
     EXPECT_TRUE(pageDone(1));
 }
 
-// A key tapped while the tune plays dips itself, not the tune's next key, and the same tune is then shown again
-// from its first key, so that it can still be watched whole and played back.
+// A key tapped while the tune plays dips itself, not the tune's next key, and the same tune is then shown
+// again from its first key, so that it can still be watched whole and played back.
 TEST_F(MemoryPiano, AKeyTappedOverTheTuneDipsAndTheTuneStartsAgain) {
     wait(1.2);  // Into the tune's second key.
     const int tapped = lowered().empty() || lowered().front() != 20 ? 20 : 19;
