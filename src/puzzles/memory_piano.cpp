@@ -8,8 +8,7 @@
 namespace sb {
 namespace {
 
-/// A keyboard that plays six keys at random for the player to play back. A wrong key brings a new melody; a
-/// key played over the melody dips, and the same melody starts again from its first key.
+/// A keyboard that plays six keys at random for the player to play back. A wrong key brings a new melody.
 class g13_piano final : public baseGuizi {
 public:
     static void describe(Schema<g13_piano>& schema) {
@@ -29,27 +28,15 @@ private:
     static constexpr int whiteKeyCount = 12;
     static constexpr int melodyLength = 6;
     static constexpr float stepSeconds = 0.5f;
-    /// After a key played over the melody: long enough for that key to come up again.
-    static constexpr float replaySeconds = 1.5f;
 
     void onStart() override { bindQuietly(btns, {this, &g13_piano::click}); }
 
     void onEnable() override {
         // What is left of a melody that was cut off would play over the new one.
-        raiseAll();
-        beginAgain(stepSeconds);
-    }
-
-    /// Stops the melody, and whatever else the keys were doing, with every key up.
-    void raiseAll() {
         timerManager::cancelTimer(melodyTimer);
-        timerManager::cancelTimer(brightenTimer);
         melody.kill();
-        played.kill();
-        for (Object& key : btns) {
-            tween::killAll(key);
-            tween::color(*key.get<Graphic>(), Color::white, 0);
-        }
+        for (const Object& key : btns) tween::color(*key.get<Graphic>(), Color::white, 0);
+        beginAgain(stepSeconds);
     }
 
     void beginAgain(float delay) {
@@ -80,24 +67,13 @@ private:
     }
 
     void click(int key) {
-        if (!canClick) return playOver(key);
+        if (!canClick) return;
         if (count < melodyLength && key != answer[count]) {
             error();
             return beginAgain(1.5f);
         }
-        played = tween::sequence(*this);
-        appendFlash(played, key);
+        appendFlash(tween::sequence(*this), key);
         if (count < melodyLength && ++count == melodyLength) OtherCheck();
-    }
-
-    /// A key tapped before the melody has ended is not ignored, or the melody's next key would seem to answer
-    /// it: it dips, and the melody is shown again whole.
-    void playOver(int key) {
-        raiseAll();
-        played = tween::sequence(*this);
-        appendFlash(played, key);
-        count = 0;
-        melodyTimer = timerManager::addTimer(replaySeconds, {this, &g13_piano::showAnswer});
     }
 
     void error() {
@@ -106,7 +82,7 @@ private:
         const auto brighten = [this] {
             for (Object& key : btns) tween::color(key, Color::white, 1);
         };
-        brightenTimer = timerManager::addTimer(stepSeconds, {this, brighten});
+        timerManager::addTimer(stepSeconds, {this, brighten});
     }
 
     List<Handle<Object>> btns;
@@ -114,9 +90,7 @@ private:
     bool canClick = false;
     int count = 0;  ///< How many keys have been played back.
     Sequence melody;
-    Sequence played;  ///< The flash of the key tapped last.
     int melodyTimer = 0;
-    int brightenTimer = 0;
 };
 
 }  // namespace

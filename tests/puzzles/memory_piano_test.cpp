@@ -65,21 +65,5 @@ TEST_F(MemoryPiano, TheTuneWatchedAndPlayedBackSolvesIt) {
     EXPECT_TRUE(pageDone(1));
 }
 
-// A key tapped while the tune plays dips itself, not the tune's next key, and the same tune is then shown
-// again from its first key, so that it can still be watched whole and played back.
-TEST_F(MemoryPiano, AKeyTappedOverTheTuneDipsAndTheTuneStartsAgain) {
-    wait(1.2);  // Into the tune's second key.
-    const int tapped = lowered().empty() || lowered().front() != 20 ? 20 : 19;
-    tap(fmt::format("keys/{}", tapped));
-    wait(0.3);
-    EXPECT_EQ(lowered(), std::vector<int>{tapped});
-    wait(1.0);
-    EXPECT_TRUE(lowered().empty());
-    const std::vector<int> tune = listen();
-    ASSERT_EQ(tune.size(), 6u);
-    play(tune);
-    EXPECT_TRUE(pageDone(1));
-}
-
 }  // namespace
 }  // namespace sb
