@@ -31,13 +31,6 @@ void showPlacedItems(Object& mirror, int level, int scene) {
     }
 }
 
-void showForms(Object& mirror, const std::string& text) {
-    if (text.empty()) return;
-    const List<std::string> forms = split(text, ',');
-    const List<Handle<Object>> parts = mirror.children();
-    for (int i = 0; i < parts.size() && i < forms.size(); ++i) showOnly(*parts[i], forms[i]);
-}
-
 /// Three positions whose items are swapped by way of the bar until each holds its own.
 class putTrueItem final : public baseGuizi {
 public:

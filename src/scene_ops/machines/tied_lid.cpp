@@ -1,3 +1,5 @@
+#include "scene_ops/machines/tied_lid.h"
+
 #include <algorithm>
 #include <array>
 
@@ -5,10 +7,17 @@
 #include "core/util.h"
 #include "scene_ops/items/item_moves.h"
 #include "scene_ops/items/item_pictures.h"
-#include "scene_ops/machines/placements.h"
+#include "scene_ops/machines/hand_over.h"
 #include "scene_ops/put/put_operation.h"
 
 namespace sb {
+
+void showForms(Object& mirror, const std::string& text) {
+    if (text.empty()) return;
+    const List<std::string> forms = split(text, ',');
+    const List<Handle<Object>> parts = mirror.children();
+    for (int i = 0; i < parts.size() && i < forms.size(); ++i) showOnly(*parts[i], forms[i]);
+}
 
 /// A lid that opens once its item is put, its outer two parts are cut and its middle one is taped. The put
 /// and the form of each part are saved, so that a restart keeps the cuts and the tape.
@@ -89,10 +98,10 @@ private:
             const Handle<Object> shown = firstShownChild(showOPs[i]);
             forms.push_back(shown ? shown->name : untouched);
         }
-        SetOtherInfo(partsKey(), join(forms, ","));
+        const std::string saved = join(forms, ",");
+        SetOtherInfo(partsKey(), saved);
         // The view may show the same parts, as the cords of a case seen on a bunk.
-        if (const Handle<Object> mirror = sceneObject("partsRoot/" + partsKey()))
-            showForms(*mirror, join(forms, ","));
+        if (const Handle<Object> mirror = sceneObject("partsRoot/" + partsKey())) showForms(*mirror, saved);
     }
 
     void restoreParts() {

@@ -13,6 +13,7 @@
 #include "engine/ui/forecast.h"
 #include "engine/ui/image.h"
 #include "scene_ops/machines/placements.h"
+#include "scene_ops/machines/tied_lid.h"
 #include "scene_ops/slots/slot_text.h"
 
 namespace sb {
