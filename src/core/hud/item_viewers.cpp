@@ -111,7 +111,12 @@ bool uiManager::showItemPanel(const std::string& item) {
 void uiManager::showLookNorItem() {
     Handle<Object>& viewer = allShowObj[plainViewer];
     closeItemPanel(viewer);
-    if (!isShown(viewer)) viewer = PanelManager::GetInstance().Load("", plainViewer, false, true);
+    if (!isShown(viewer)) {
+        // A start never reopens the plain viewer, so it goes back to what the viewer covers.
+        const std::string covered = GameManager::GetCurSceneTX();
+        viewer = PanelManager::GetInstance().Load("", plainViewer, false, true);
+        GameManager::SetCurSceneTX(covered);
+    }
     if (viewer) viewer->call("show");
 }
 
