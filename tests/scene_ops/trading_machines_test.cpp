@@ -137,17 +137,6 @@ TEST_F(TradingMachines, TheCribTakesOneItemAtATimeAndForgetsAnUnknownOffer) {
     EXPECT_EQ(saved("g13_zhihuan_choose"), "g3_jiandao,g3_luosidao");
 }
 
-TEST_F(TradingMachines, TheCribSaysSoWhenItRefusesAnItemWhileAnOfferWaits) {
-    open("tool_crib", "g3_zhihuan: {busy: note}, children: [{name: note, active: false}]");
-    giveAll("g13_pen,g3_zhi2");
-    use("g13_pen", "hatch");
-    settle();
-    EXPECT_FALSE(isShown("note"));
-    use("g3_zhi2", "hatch");
-    EXPECT_TRUE(isShown("note"));
-    EXPECT_EQ(bar(), "g3_zhi2");
-}
-
 TEST_F(TradingMachines, TheCabinetGivesTheToolEvenBeforeTheDiscHasLanded) {
     open("trading_cabinet");
     give("g5_guandie");

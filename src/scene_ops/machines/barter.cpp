@@ -48,7 +48,6 @@ public:
         schema.field("getShows", &g3_zhihuan::getShows);
         schema.field("shows", &g3_zhihuan::shows);
         schema.field("putBtn", &g3_zhihuan::putBtn);
-        schema.field("busy", &g3_zhihuan::busy);
     }
 
     void check(ContentReport& report) const override {
@@ -84,11 +83,7 @@ private:
     }
 
     void putClick() {
-        if (!offer.empty()) {
-            // The hatch takes nothing while something is still offered: say so, or the hand-in seems lost.
-            if (busy && !selectedItem().empty()) busy->show();
-            return;
-        }
+        if (!offer.empty()) return;
         for (const Trade& trade : trades) {
             if (trade.item != selectedItem()) continue;
             if (!canShow(trade.offer))
@@ -141,7 +136,6 @@ private:
     Handle<Object> getShows;   ///< Where the results fly from, in the same order.
     Handle<Object> shows;      ///< A child for each choice.
     Handle<Object> putBtn;
-    Handle<Object> busy;  ///< Shown when an item is handed in while an offer waits, such as a remark.
 
     List<std::string> offer;  ///< What the player is owed, from the put on and so before it shows.
 };
