@@ -40,8 +40,9 @@ private:
 };
 SB_COMPONENT(showIcon);
 
-/// Shows one object when a finished flag is set, and another until then. Either may be left out. With `follows`,
-/// it also keeps up with the flag while it is shown, for a view whose flag a close-up over it can set and clear.
+/// Shows one object when a finished flag is set, and another until then. Either may be left out. With
+/// `follows`, it also keeps up with the flag while it is shown, for a view whose flag a close-up over it can
+/// set and clear.
 class tiaojiansele final : public Component {
 public:
     static void describe(Schema<tiaojiansele>& schema) {
