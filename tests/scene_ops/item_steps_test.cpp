@@ -79,20 +79,6 @@ TEST_F(Gates, IndicatorsFollowTheSaveEachTimeTheyAreShown) {
     }
 }
 
-TEST_F(Gates, AFollowingForkKeepsUpWithItsFlagWhileShown) {
-    openCloseUp(R"(
-        - {name: fork, tiaojiansele: {条件: "3,2,7", successTR: done, noTR: todo}, children: [{name: done}, {name: todo}]}
-        - {name: live, tiaojiansele: {条件: "3,2,7", successTR: up, noTR: down, follows: true}, children: [{name: up}, {name: down}]})");
-    for (const int value : {1, 0, 1}) {
-        SQLManager::SaveOverGuiZi(3, 2, 7, value);
-        runFrames(2);
-        EXPECT_EQ(isShown("up"), value > 0);
-        EXPECT_EQ(isShown("down"), value == 0);
-        // One that does not follow reads the flag only when it is shown again.
-        EXPECT_TRUE(isShown("todo") && !isShown("done"));
-    }
-}
-
 TEST_F(Gates, EachCompletesAtItsOwnMoments) {
     struct Case {
         const char* type;

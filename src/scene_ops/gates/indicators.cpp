@@ -40,30 +40,20 @@ private:
 };
 SB_COMPONENT(showIcon);
 
-/// Shows one object when a finished flag is set, and another until then. Either may be left out. With
-/// `follows`, it also keeps up with the flag while it is shown, for a view whose flag a close-up over it can
-/// set and clear.
+/// Shows one object when a finished flag is set, and another until then. Either may be left out.
 class tiaojiansele final : public Component {
 public:
     static void describe(Schema<tiaojiansele>& schema) {
         schema.field("条件", &tiaojiansele::条件);
         schema.field("successTR", &tiaojiansele::successTR);
         schema.field("noTR", &tiaojiansele::noTR);
-        schema.field("follows", &tiaojiansele::follows);
     }
 
     void check(ContentReport& report) const override { requireFlag(report, 条件); }
 
 private:
-    void onEnable() override { apply(flagValue(条件) > 0); }
-    void onFrame() override {
-        if (!follows) return;
+    void onEnable() override {
         const bool done = flagValue(条件) > 0;
-        if (done != shownDone) apply(done);
-    }
-
-    void apply(bool done) {
-        shownDone = done;
         if (successTR) successTR->setActive(done);
         if (noTR) noTR->setActive(!done);
     }
@@ -71,8 +61,6 @@ private:
     std::string 条件;  ///< "level,scene,index"
     Handle<Object> successTR;
     Handle<Object> noTR;
-    bool follows = false;
-    bool shownDone = false;
 };
 SB_COMPONENT(tiaojiansele);
 
