@@ -63,6 +63,13 @@ TEST_F(TinyGame, TheLevelPassesEveryKindOfRun) {
     EXPECT_THAT(run("--level 1 --shuffle 1"), PassesSaying("4/24 pages"));
 }
 
+TEST_F(TinyGame, EnteringWaitsForTheSettingsBarToTuckItselfAway) {
+    // The bar's home button stands where the gear comes once the bar has gone: a player who looks at the
+    // level and taps the gear means the gear.
+    write("gear.play", "enter 1\ntap -528,283\nexpect shown goHomeBtn\nexpect scene gameScene\n");
+    EXPECT_THAT(run("--script gear.play"), PassesSaying(""));
+}
+
 TEST_F(TinyGame, TheLevelSurvivesKills) {
     for (const char* seed : {"1", "2", "3"}) {
         const std::string said = run(std::string("--level 1 --kill ") + seed);

@@ -130,6 +130,14 @@ void enterLevel(Player& player, int level) {
     }
     player.tap(browser.find("root/1"));
     if (!player.waitUntil([&] { return isInLevel(level); })) fail("level {} does not start", level);
+    // The settings bar stands out for a moment and then tucks itself away, leaving the gear in the place of
+    // its home button. Until then the screen has not settled, though nothing moves on it yet.
+    const auto gearShows = [] {
+        const Handle<Object> gear = hud().find("Button_setting");
+        return gear && gear->active();
+    };
+    if (!player.waitUntil(gearShows)) fail("the settings bar of level {} does not tuck itself away", level);
+    player.settle();
 }
 
 void leaveLevel(Player& player) {

@@ -128,7 +128,6 @@ bool photographLevel(const Setup& setup, int level, const std::string& stamp) {
             writeWholeFile(fmt::format("{}/{}.jpg", folder, page.number), encodeJpeg(picture, 82));
         };
         enterLevel(session.player, level);
-        session.player.wait(2);  // Until the settings bar has slid away.
         for (const Page& page : walkthrough.pages) {
             Attempt attempt;
             pages.play(page, attempt);
