@@ -17,7 +17,13 @@ void Presenter::paint() {
 }
 
 void Presenter::readAhead() {
-    if (input().pointerHeld() || scenes().isLoading()) return;
+    if (input().pointerHeld()) return;
+    // A scene starts its components a frame after it is built, and is shown after them: its pictures are
+    // read in the meantime, on the reading threads.
+    if (scenes().isLoading()) {
+        if (const Object* incoming = scenes().incoming()) window_.readAhead(largePicturesOf(*incoming));
+        return;
+    }
     // Pictures are read on other threads and only uploaded here, which an animation can afford, as it can
     // the building of one template of a new forecast in each frame.
     window_.readAhead(forecast().pictures(tweens().busy() ? 1 : std::numeric_limits<int>::max()));

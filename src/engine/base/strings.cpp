@@ -1,5 +1,6 @@
 #include "engine/base/strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -25,12 +26,20 @@ std::string_view bareNumber(std::string_view text) {
 
 }  // namespace
 
+List<std::string_view> splitViews(std::string_view text, char separator) {
+    List<std::string_view> parts;
+    parts.reserve(std::count(text.begin(), text.end(), separator) + 1);
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        parts.push_back(text.substr(0, end));
+    }
+    parts.push_back(text);
+    return parts;
+}
+
 List<std::string> split(std::string_view text, char separator) {
     List<std::string> parts;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-        parts.emplace_back(text.substr(0, end));
-    }
-    parts.emplace_back(text);
+    parts.reserve(std::count(text.begin(), text.end(), separator) + 1);
+    for (const std::string_view part : splitViews(text, separator)) parts.emplace_back(part);
     return parts;
 }
 

@@ -11,6 +11,8 @@ namespace sb {
 
 /// Keeps empty parts, so the empty text gives one.
 List<std::string> split(std::string_view text, char separator);
+/// The same parts as views into the text, which must outlive them: for texts of thousands of lines.
+List<std::string_view> splitViews(std::string_view text, char separator);
 std::string join(const List<std::string>& parts, std::string_view separator);
 std::string_view trimmed(std::string_view text);
 std::string replaced(std::string_view text, std::string_view from, std::string_view to);

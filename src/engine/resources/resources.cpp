@@ -26,14 +26,20 @@ struct Resource {
 };
 
 bool staysInside(std::string_view path) {
-    return !path.empty() && path.front() != '/' && !contains(path, "\\") && !split(path, '/').contains("..");
+    if (path.empty() || path.front() == '/' || contains(path, "\\")) return false;
+    for (std::size_t begin = 0; begin <= path.size();) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        if (path.substr(begin, end - begin) == "..") return false;
+        begin = end + 1;
+    }
+    return true;
 }
 
-std::string lastSegment(const std::string& name) {
-    return name.substr(name.rfind('/') + 1);
+std::string lastSegment(std::string_view name) {
+    return std::string(name.substr(name.rfind('/') + 1));
 }
 
-std::optional<Sprite::Info> pictureInfo(const List<std::string>& fields) {
+std::optional<Sprite::Info> pictureInfo(const List<std::string_view>& fields) {
     std::array<float, 8> n{};
     if (fields.size() < 3 + std::ssize(n)) return std::nullopt;
     for (int i = 0; i < std::ssize(n); ++i) {
@@ -81,12 +87,13 @@ struct Resources::Catalogue {
     }
 
     void readIndex(const std::string& root, const std::string& index) {
-        std::unordered_map<std::string, std::shared_ptr<Resource>> byFile;
+        const std::string content = contentOf(index);
+        std::unordered_map<std::string_view, std::shared_ptr<Resource>> byFile;
         int lineNumber = 0;
-        for (const std::string& line : split(contentOf(index), '\n')) {
+        for (const std::string_view line : splitViews(content, '\n')) {
             ++lineNumber;
             if (line.empty()) continue;
-            const List<std::string> fields = split(line, '\t');
+            const List<std::string_view> fields = splitViews(line, '\t');
             const auto word = std::find(kindWords.begin(), kindWords.end(), fields[0]);
             const auto kind = static_cast<ResourceKind>(word - kindWords.begin());
             const auto picture = kind == ResourceKind::Picture ? pictureInfo(fields) : Sprite::Info{};
@@ -96,10 +103,11 @@ struct Resources::Catalogue {
             }
             auto& resource = byFile[fields[2]];
             if (!resource) {
+                const std::string file(fields[2]);
                 resource = std::make_shared<Resource>(
-                    Resource{.file = fields[2], .path = root + "/" + fields[2], .picture = *picture});
+                    Resource{.file = file, .path = root + "/" + file, .picture = *picture});
             }
-            of(kind)[fields[1]] = resource;
+            of(kind).insert_or_assign(std::string(fields[1]), resource);
         }
     }
 

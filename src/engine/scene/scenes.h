@@ -26,6 +26,8 @@ public:
     float progress() const { return !isLoading() ? 1 : built_ ? ready : 0; }
     /// Empty before the first scene.
     const std::string& currentName() const { return current_; }
+    /// The scene being loaded, from when it is built until it replaces the current one.
+    const Object* incoming() const { return built_.get(); }
 
     /// Takes the load one step further: once a frame, before any hook.
     void advance();

@@ -51,6 +51,13 @@ Pictures picturesOf(const List<std::string>& templateNames) {
 
 }  // namespace
 
+List<SpriteRef> largePicturesOf(const Object& object) {
+    Pictures found;
+    collectPictures(object, found);
+    largestFirst(found.shown);
+    return found.shown;
+}
+
 void Forecast::expect(List<std::string> templateNames, const std::string& opener) {
     const auto known = std::ranges::find(openers_, opener, &Expected::opener);
     if (templateNames.empty()) {

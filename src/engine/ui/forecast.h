@@ -7,6 +7,7 @@
 #include "engine/base/list.h"
 #include "engine/base/service.h"
 #include "engine/resources/sprite.h"
+#include "engine/scene/object.h"
 
 namespace sb {
 
@@ -35,6 +36,9 @@ private:
     /// In the order expected.
     List<Expected> openers_;
 };
+
+/// The large pictures that an object and those of its children that are active show, the largest first.
+List<SpriteRef> largePicturesOf(const Object& object);
 
 inline Forecast& forecast() {
     return Forecast::current();

@@ -48,9 +48,32 @@ TEST(Json, ReadsLenientlyAndItemsOutliveTheirDocument) {
     EXPECT_TRUE(rows[0].items().empty());
 }
 
+TEST(Json, UnescapesStringsKeepsNumbersAsWrittenAndTheLastOfTwoMembers) {
+    const Json json = *Json::parse(R"({"say": "\"Ahoy\"\u00e9\ud83d\udd14\n\/end", "k": 1, "k": 2,
+                                       "n": [1.50, -2E+3, true, null]})");
+    EXPECT_EQ(json["say"].text(), "\"Ahoy\"\u00e9\U0001F514\n/end");
+    EXPECT_EQ(json["k"].integer(), 2);
+    const List<Json> numbers = json["n"].items();
+    ASSERT_EQ(numbers.size(), 4);
+    EXPECT_EQ(numbers[0].text(), "1.50");
+    EXPECT_EQ(numbers[1].text(), "-2E+3");
+    EXPECT_EQ(numbers[2].integer(), 1);
+    EXPECT_TRUE(numbers[3].isNull());
+}
+
 TEST(Json, RefusesWhatIsBrokenOrTooDeep) {
-    for (const char* text : {"", "{", "[1] 2", "\"\xff\"", "1e999"}) EXPECT_FALSE(Json::parse(text)) << text;
+    constexpr std::string_view broken[] = {
+        "", "{", "[1] 2", "1e999", "01", "1.", "-", ".5", "1e", "[1,]", "{\"a\"}", "{\"a\":1,}", "{1:2}",
+        "tru", "[true false]", R"("\x")", R"("\u12")", R"("\ud800")", R"("\udc00x")", "\"tab\tin\"", "\"open",
+        // Malformed, overlong, a surrogate and beyond U+10FFFF.
+        "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\""};
+    for (const std::string_view text : broken) EXPECT_FALSE(Json::parse(text)) << text;
+    EXPECT_FALSE(Json::parse("1" + std::string(400, '0')));
+    // Too small for a double, a number is 0.
+    for (const char* text : {"1e-999", "0.0000e-99999999999", " [ ] "})
+        EXPECT_TRUE(Json::parse(text)) << text;
     EXPECT_TRUE(Json::parse(nested("[", "]", Json::deepestNesting)));
+    EXPECT_FALSE(Json::parse(nested("[", "]", Json::deepestNesting + 1)));
     EXPECT_FALSE(Json::parse(nested("[", "]", 100'000)));
 }
 
