@@ -7,9 +7,10 @@
 #include "engine/base/list.h"
 #include "engine/base/service.h"
 #include "engine/resources/sprite.h"
-#include "engine/scene/object.h"
 
 namespace sb {
+
+class Object;
 
 /// The templates that are likely to be shown next, so that a window can get their pictures ready.
 class Forecast : public Service<Forecast> {
