@@ -70,35 +70,24 @@ int sequenceLength(std::string_view text, std::size_t at) {
 }
 
 /// A number too large for a double is refused, one too small reads as 0. The conversion tells only that
-/// it is out of range, so its size is judged from where its first significant digit stands.
+/// it is out of range, so which of the two is judged from the power of ten of its first significant digit.
 bool fitsADouble(std::string_view spelling) {
     double value = 0;
     if (std::from_chars(spelling.data(), spelling.data() + spelling.size(), value).ec !=
         std::errc::result_out_of_range)
         return true;
-    long long magnitude = 0;
-    bool significant = false, fraction = false;
-    std::size_t at = spelling.starts_with('-') ? 1 : 0;
-    for (; at < spelling.size() && spelling[at] != 'e' && spelling[at] != 'E'; ++at) {
-        if (spelling[at] == '.') {
-            fraction = true;
-        } else if (!significant && spelling[at] == '0') {
-            if (fraction) --magnitude;
-        } else if (!significant) {
-            significant = true;
-            if (!fraction) ++magnitude;
-        } else if (!fraction) {
-            ++magnitude;
-        }
-    }
+    const std::size_t e = std::min(spelling.find_first_of("eE"), spelling.size());
+    const std::string_view digits = spelling.substr(0, e);
+    const auto point = static_cast<long long>(std::min(digits.find('.'), digits.size()));
+    const auto first = static_cast<long long>(digits.find_first_of("123456789"));
+    // The power of ten of the first significant digit, plus one: 1 in the ones, 0 in the tenths.
+    const long long magnitude = point - first + (first > point ? 1 : 0);
+    std::string_view written = spelling.substr(std::min(e + 1, spelling.size()));
+    if (written.starts_with('+')) written.remove_prefix(1);
     long long exponent = 0;
-    if (at < spelling.size()) {
-        const bool negative = spelling[++at] == '-';
-        if (spelling[at] == '-' || spelling[at] == '+') ++at;
-        for (; at < spelling.size(); ++at)
-            exponent = std::min(exponent * 10 + (spelling[at] - '0'), 1'000'000'000LL);
-        if (negative) exponent = -exponent;
-    }
+    if (std::from_chars(written.data(), written.data() + written.size(), exponent).ec ==
+        std::errc::result_out_of_range)
+        exponent = written.starts_with('-') ? -1'000'000'000'000LL : 1'000'000'000'000LL;
     return magnitude + exponent <= 0;
 }
 

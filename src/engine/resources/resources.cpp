@@ -26,13 +26,8 @@ struct Resource {
 };
 
 bool staysInside(std::string_view path) {
-    if (path.empty() || path.front() == '/' || contains(path, "\\")) return false;
-    for (std::size_t begin = 0; begin <= path.size();) {
-        const std::size_t end = std::min(path.find('/', begin), path.size());
-        if (path.substr(begin, end - begin) == "..") return false;
-        begin = end + 1;
-    }
-    return true;
+    return !path.empty() && path.front() != '/' && !contains(path, "\\") &&
+           !splitViews(path, '/').contains("..");
 }
 
 std::string lastSegment(std::string_view name) {

@@ -68,9 +68,11 @@ TEST(Json, RefusesWhatIsBrokenOrTooDeep) {
         // Malformed, overlong, a surrogate and beyond U+10FFFF.
         "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\""};
     for (const std::string_view text : broken) EXPECT_FALSE(Json::parse(text)) << text;
-    EXPECT_FALSE(Json::parse("1" + std::string(400, '0')));
+    for (const std::string& text : {"1" + std::string(400, '0'), std::string("-2.5e99999999999999999999")})
+        EXPECT_FALSE(Json::parse(text)) << text;
     // Too small for a double, a number is 0.
-    for (const char* text : {"1e-999", "0.0000e-99999999999", " [ ] "})
+    for (const std::string& text : {std::string("1e-999"), "0." + std::string(400, '0') + "1",
+                                    std::string("9e-99999999999999999999"), std::string(" [ ] ")})
         EXPECT_TRUE(Json::parse(text)) << text;
     EXPECT_TRUE(Json::parse(nested("[", "]", Json::deepestNesting)));
     EXPECT_FALSE(Json::parse(nested("[", "]", Json::deepestNesting + 1)));
